@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/FormWindow.h"
+#include "platform/ProgramDirectory.h"
+#include "schedule/ScheduleEntries.h"
+
+namespace app {
+
+// Builds the whole display: both files are read before anything in the window changes, and the
+// window moves last. Throws ProgramError from the step that fails; the steps after it do not run.
+void LoadView(platform::FormWindow& window, const platform::Clock& clock,
+              const platform::ProgramDirectory& programDirectory, schedule::ScheduleEntries& entries);
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ControlId.h"
+
+namespace app {
+
+// The main window's layout: the window, then its controls in stacking order from the top. Places
+// are in twips within the client area, texts in code page 932. Both front ends build the window
+// from this table and from nothing else.
+
+struct Rgb {
+    std::uint8_t Red, Green, Blue;
+};
+
+struct Rect {
+    int Left, Top, Width, Height;
+};
+
+struct Point {
+    int X, Y;
+};
+
+enum class ControlKind { ListBox, Line, Label };
+
+struct FontDescription {
+    std::string_view Face;  // code page 932
+    float Points;
+    int Weight;
+    int CharSet;
+};
+
+struct ControlDescription {
+    platform::ControlId Id;
+    std::string_view Name;
+    ControlKind Kind;
+    Rect Box;          // labels and the list box
+    Point From, To;    // lines
+    Rgb Foreground;    // lines take the system's window-text colour instead
+    Rgb Background;
+    FontDescription Font;
+    int TabIndex;      // -1: takes no focus
+    std::string_view Caption;
+};
+
+struct FormDescription {
+    std::string_view Caption;
+    Rgb Background;
+    int ClientWidth, ClientHeight;
+};
+
+struct WindowDescriptionTable {
+    FormDescription Form;
+    std::array<ControlDescription, 13> Controls;
+};
+
+inline constexpr int ShiftJisCharSet = 128;
+inline constexpr int NormalWeight = 400;
+inline constexpr int BoldWeight = 700;
+inline constexpr std::string_view GothicFace = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";  // ＭＳ ゴシック
+
+namespace description_detail {
+
+inline constexpr Rgb FormGreen{192, 255, 192};
+inline constexpr FontDescription SmallFont{GothicFace, 8.25f, NormalWeight, ShiftJisCharSet};
+inline constexpr FontDescription BoldFont{GothicFace, 9.0f, BoldWeight, ShiftJisCharSet};
+
+constexpr ControlDescription Line(platform::ControlId id, std::string_view name, Point from, Point to)
+{
+    return {id, name, ControlKind::Line, {}, from, to, {}, {}, {}, -1, {}};
+}
+
+constexpr ControlDescription Label(platform::ControlId id, std::string_view name, Rect box, Rgb text,
+                                   FontDescription font, int tabIndex, std::string_view caption)
+{
+    return {id, name, ControlKind::Label, box, {}, {}, text, FormGreen, font, tabIndex, caption};
+}
+
+}  // namespace description_detail
+
+inline constexpr WindowDescriptionTable WindowDescription = [] {
+    using namespace description_detail;
+    using platform::ControlId;
+    return WindowDescriptionTable{
+        {"Today's Brimsel 2009", FormGreen, 3180, 2505},
+        {{
+            {ControlId::List1, "List1", ControlKind::ListBox, {120, 960, 2950, 1380}, {}, {},
+             {128, 0, 0}, {192, 255, 255}, SmallFont, 2, {}},
+            Line(ControlId::Line9, "Line9", {80, 1080}, {80, 800}),
+            Line(ControlId::Line8, "Line8", {240, 800}, {80, 800}),
+            Line(ControlId::Line7, "Line7", {3120, 800}, {3120, 1080}),
+            Line(ControlId::Line6, "Line6", {1000, 800}, {3120, 800}),
+            Line(ControlId::Line5, "Line5", {3120, 200}, {3120, 600}),
+            Line(ControlId::Line4, "Line4", {80, 600}, {3120, 600}),
+            Line(ControlId::Line3, "Line3", {80, 600}, {80, 200}),
+            Line(ControlId::Line2, "Line2", {200, 200}, {80, 200}),
+            Line(ControlId::Line1, "Line1", {720, 200}, {3120, 200}),
+            Label(ControlId::Label1_1, "Label1(1)", {240, 720, 735, 255}, {128, 0, 0}, SmallFont, 3,
+                  "Schedule"),
+            Label(ControlId::Label2, "Label2", {120, 360, 3015, 255}, {128, 64, 0}, BoldFont, 1,
+                  "Today Game"),
+            Label(ControlId::Label1_0, "Label1(0)", {240, 120, 2055, 255}, {64, 0, 0}, SmallFont, 0,
+                  "Today"),
+        }},
+    };
+}();
+
+}  // namespace app

@@ -1,0 +1,6 @@
+if(NOT EXISTS "${DESTINATION}/nittei.txt" OR "${SOURCE}/nittei.txt" IS_NEWER_THAN "${DESTINATION}/nittei.txt")
+    file(COPY "${SOURCE}/nittei.txt" DESTINATION "${DESTINATION}")
+endif()
+if(NOT EXISTS "${DESTINATION}/ichi.txt")
+    file(COPY "${SOURCE}/ichi.txt" DESTINATION "${DESTINATION}")
+endif()

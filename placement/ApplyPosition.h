@@ -1,0 +1,12 @@
+#pragma once
+
+#include "placement/ReadPosition.h"
+#include "platform/FormWindow.h"
+
+namespace placement {
+
+// Moves the window to the saved place, top edge first, values as they stand. Throws ProgramError,
+// naming the position file, for a value that the window system refuses.
+void ApplyPosition(const SavedPosition& position, platform::FormWindow& window);
+
+}  // namespace placement

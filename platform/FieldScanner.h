@@ -1,0 +1,37 @@
+#pragma once
+
+#include <streambuf>
+#include <string>
+
+namespace platform {
+
+// Splits a text into the fields of the program's data files. A field ends at a comma or at the
+// end of its line (CR LF, a lone CR or a lone LF); blanks (spaces and tabs) in front of it are
+// skipped. A field that begins with a double quote runs to the next double quote, or to the end of
+// its line where that quote is missing, and may hold commas; what stands between its closing quote
+// and its delimiter is dropped. An unquoted field loses the blanks at its end. A byte 0x1A (the
+// end-of-file mark of old editors) ends the text. Works on bytes: none of these delimiters can be
+// the second byte of a double-byte character in code page 932.
+class FieldScanner {
+public:
+    explicit FieldScanner(std::streambuf& source) : source_(source) {}
+
+    bool AtEnd();
+
+    // The next field. Call it only when AtEnd() is false.
+    std::string ReadText();
+
+    // The text of the next number field, where a blank also ends the field.
+    std::string ReadNumberText();
+
+private:
+    int Peek();
+    void SkipBlanks();
+    std::string ReadQuoted();
+    void SkipToDelimiter();
+    void SkipDelimiter();
+
+    std::streambuf& source_;
+};
+
+}  // namespace platform

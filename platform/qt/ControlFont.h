@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+#include "app/WindowDescription.h"
+
+namespace qtui {
+
+// The control's face where it is installed, otherwise a fixed-width Japanese Gothic face.
+QFont ControlFont(const app::FontDescription& font);
+
+}  // namespace qtui

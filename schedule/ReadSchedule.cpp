@@ -1,0 +1,26 @@
+#include "schedule/ReadSchedule.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/ProgramError.h"
+#include "platform/TextFileReader.h"
+
+namespace schedule {
+
+float ReadSchedule(const std::filesystem::path& directory, ScheduleEntries& entries)
+{
+    const std::filesystem::path file = directory / ScheduleFileName;
+    platform::TextFileReader reader(file);
+    float entryCount = 0;
+    while (!reader.AtEnd()) {
+        const auto index = static_cast<std::int32_t>(std::lround(entryCount));
+        if (index >= ScheduleEntries::Capacity)
+            throw platform::ProgramError(platform::ErrorKind::TooManyEntries, file);
+        entries.Store(index, reader.ReadField());
+        entryCount += 1;
+    }
+    return entryCount;
+}
+
+}  // namespace schedule

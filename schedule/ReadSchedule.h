@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "schedule/ScheduleEntries.h"
+
+namespace schedule {
+
+inline constexpr const char* ScheduleFileName = "nittei.txt";
+
+// Reads the schedule file of `directory` into entries 0, 1, 2, ... and returns how many it stored.
+// Throws ProgramError when the file cannot be read, and when it holds more fields than the entries
+// have room for, before reading any field beyond that room.
+float ReadSchedule(const std::filesystem::path& directory, ScheduleEntries& entries);
+
+}  // namespace schedule

@@ -1,0 +1,9 @@
+# The Debian packages that building and running the program need.
+RUN_PACKAGES=(
+    cmake ninja-build g++ qt6-base-dev libgl-dev fonts-ipafont-gothic
+)
+
+# And those that the tests need besides.
+TEST_PACKAGES=(
+    libgtest-dev libgmock-dev xvfb xauth openbox
+)
