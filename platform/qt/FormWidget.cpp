@@ -11,6 +11,7 @@
 
 #include "app/WindowDescription.h"
 #include "platform/ProgramError.h"
+#include "platform/qt/AccessibleRoles.h"
 #include "platform/qt/ControlFont.h"
 #include "platform/qt/Cp932Text.h"
 #include "platform/qt/FatalErrorBox.h"
@@ -90,6 +91,7 @@ bool PlaceableInPixels(float twips)
 FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDirectory& programDirectory)
     : form_(*this, clock, programDirectory)
 {
+    InstallAccessibleRoles();
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
     setWindowIcon(QIcon(QStringLiteral(":/todays-brimsel.png")));
@@ -105,12 +107,15 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     // Qt stacks children in the order they are made, the last on top: go from the bottom up.
     const auto& controls = app::WindowDescription.Controls;
     bool linesMade = false;
+    QLabel* scheduleHeading = nullptr;
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         switch (control->Kind) {
         case app::ControlKind::Label: {
             QLabel* label = MakeLabel(this, *control);
             if (control->Id == platform::ControlId::Label1_0)
                 heading_ = label;
+            if (control->Id == platform::ControlId::Label1_1)
+                scheduleHeading = label;
             if (control->Id == platform::ControlId::Label2) {
                 todayLine_ = label;
                 connect(static_cast<TodayLabel*>(label), &TodayLabel::doubleClicked, this,
@@ -127,6 +132,11 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
             list_ = MakeList(this, *control);
             break;
         }
+    }
+    // A screen reader names the list after the heading that the eye reads above it.
+    if (scheduleHeading && list_) {
+        scheduleHeading->setBuddy(list_);
+        list_->setAccessibleName(scheduleHeading->text());
     }
 }
 

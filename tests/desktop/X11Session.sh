@@ -1,0 +1,79 @@
+# Sourced by the desktop tests: a private X server with a window manager, ended with everything the
+# test started when the test ends, whichever way it ends.
+set -euo pipefail
+
+TestStarted=()
+TestScratch=$(mktemp -d)
+
+EndTest() {
+    local pid
+    for pid in "${TestStarted[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${TestStarted[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$TestScratch"
+}
+trap EndTest EXIT
+
+Fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself, and openbox on it; exports DISPLAY.
+StartX() {
+    local displayFile=$TestScratch/display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayFile" >"$TestScratch/xvfb.log" 2>&1 &
+    TestStarted+=($!)
+    local tries
+    for tries in $(seq 100); do
+        [ -s "$displayFile" ] && break
+        sleep 0.1
+    done
+    [ -s "$displayFile" ] || Fail "Xvfb did not start: $(cat "$TestScratch/xvfb.log")"
+    export DISPLAY=:$(head -1 "$displayFile")
+    openbox --sm-disable >"$TestScratch/openbox.log" 2>&1 &
+    TestStarted+=($!)
+    export XDG_RUNTIME_DIR=$TestScratch/runtime
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Prints the id of the first mapped window named NAME, waiting up to 10 s for it to show.
+WaitForWindow() {
+    local name=$1 id tries
+    for tries in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    Fail "no window named \"$name\" showed within 10 s"
+}
+
+# Waits up to 10 s for process PID, a child of the test, to end, and sets ExitStatus to its status.
+WaitForExit() {
+    local pid=$1 tries
+    for tries in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && Fail "process $pid did not end within 10 s"
+    ExitStatus=0
+    wait "$pid" || ExitStatus=$?
+}
+
+# Starts a program in the background as if today were DATE, from noon on, and sets ProgramPid:
+# `StartOnDate 2009-10-10 folder/todays-brimsel`.
+StartOnDate() {
+    local date=$1 library
+    shift
+    library=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+    [ -n "$library" ] || Fail "libfaketime is not installed"
+    env LD_PRELOAD="$library" FAKETIME="@$date 12:00:00" "$@" &
+    ProgramPid=$!
+    TestStarted+=("$ProgramPid")
+}
