@@ -19,7 +19,6 @@ set(CPACK_PACKAGE_NAME todays-brimsel)
 set(CPACK_PACKAGE_VENDOR "Today's Brimsel")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Today's game of the 2009 season, and the rest of the season")
 set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}")
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_SOURCE_DIR}/build/packages)
 # Unpacked, the package is one folder of its own name, which is the installation.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_SOURCE_GENERATOR "")

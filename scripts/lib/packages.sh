@@ -7,3 +7,13 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
 )
+
+# Those that the desktop tests need besides: the entry's validator and launcher, X tools, the date.
+DESKTOP_TEST_PACKAGES=(
+    desktop-file-utils libglib2.0-bin xdotool x11-utils libfaketime
+)
+
+# And scripts/screenshots.
+SCREENSHOT_PACKAGES=(
+    imagemagick
+)

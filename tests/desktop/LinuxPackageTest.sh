@@ -35,4 +35,8 @@ WaitForExit "$ProgramPid"
 [ "$(stat -c %Y "$folder/ichi.txt")" -gt "$(date -d 2001-01-02 +%s)" ] || Fail "the close did not save the place"
 cmp "$source/data/ichi.txt" "$folder/ichi.txt" || Fail "the window did not stay at the shipped place"
 [ ! -e "$TestScratch/ichi.txt" ] || Fail "the program wrote its position file into the working directory"
+# From the unpacked folder, install-desktop points the menu entry at that folder by itself.
+XDG_DATA_HOME=$TestScratch/data "$folder/install-desktop" >/dev/null
+grep -qxF "Exec=\"$folder/todays-brimsel\"" "$TestScratch/data/applications/todays-brimsel.desktop" ||
+    Fail "install-desktop in the package did not point at its folder"
 echo "$(basename "$package") unpacks and runs"

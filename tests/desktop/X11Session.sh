@@ -40,10 +40,11 @@ StartX() {
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
 
-# Prints the id of the first mapped window named NAME, waiting up to 10 s for it to show.
+# Prints the id of the first mapped window named NAME, waiting up to SECONDS (10 unless given) for
+# it to show.
 WaitForWindow() {
-    local name=$1 id tries
-    for tries in $(seq 100); do
+    local name=$1 seconds=${2:-10} id tries
+    for tries in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then
             echo "$id"
@@ -51,7 +52,7 @@ WaitForWindow() {
         fi
         sleep 0.1
     done
-    Fail "no window named \"$name\" showed within 10 s"
+    Fail "no window named \"$name\" showed within $seconds s"
 }
 
 # Waits up to 10 s for process PID, a child of the test, to end, and sets ExitStatus to its status.
