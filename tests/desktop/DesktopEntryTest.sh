@@ -24,7 +24,7 @@ grep -qx "Icon=todays-brimsel" "$entry" || Fail "the entry names no icon"
 StartX
 touch -d 2001-01-01 "$folder/ichi.txt"
 gio launch "$entry" >"$TestScratch/gio.log" 2>&1 || Fail "the desktop could not start the entry: $(cat "$TestScratch/gio.log")"
-window=$(WaitForWindow "Today's Brimsel 2009")
+window=$(WaitForWindow "Today's Brimsel 2009") || Fail "$(cat "$TestScratch/gio.log")"
 pid=$(xdotool getwindowpid "$window")
 TestStarted+=("$pid")
 [ "$(readlink "/proc/$pid/exe")" = "$folder/todays-brimsel" ] || Fail "the entry started $(readlink "/proc/$pid/exe")"

@@ -36,6 +36,19 @@ StartX() {
     export DISPLAY=:$(head -1 "$displayFile")
     openbox --sm-disable >"$TestScratch/openbox.log" 2>&1 &
     TestStarted+=($!)
+    # Openbox loses a window that maps while it still starts up: wait until it answers a request
+    # to change the desktop, which it only takes once it runs.
+    for tries in $(seq 100); do
+        xdotool set_desktop 1 2>/dev/null || true
+        [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] || Fail "openbox did not start: $(cat "$TestScratch/openbox.log")"
+    xdotool set_desktop 0
+    for tries in $(seq 100); do
+        [ "$(xdotool get_desktop)" = 0 ] && break
+        sleep 0.1
+    done
     export XDG_RUNTIME_DIR=$TestScratch/runtime
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
