@@ -8,9 +8,11 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
 )
 
-# Those that the desktop tests need besides: the entry's validator and launcher, X tools, the date.
+# Those that the desktop tests need besides: the entry's validator and launcher, X tools, the date,
+# and a screen reader's end of the accessibility bus.
 DESKTOP_TEST_PACKAGES=(
     desktop-file-utils libglib2.0-bin xdotool x11-utils libfaketime
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 # And scripts/screenshots.
