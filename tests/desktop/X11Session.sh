@@ -5,13 +5,12 @@ set -euo pipefail
 TestStarted=()
 TestScratch=$(mktemp -d)
 
+# Ends the programs first and the X server last, so that none of them sees its display vanish.
 EndTest() {
-    local pid
-    for pid in "${TestStarted[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${TestStarted[@]}"; do
-        wait "$pid" 2>/dev/null || true
+    local index
+    for ((index = ${#TestStarted[@]} - 1; index >= 0; index--)); do
+        kill "${TestStarted[index]}" 2>/dev/null || true
+        wait "${TestStarted[index]}" 2>/dev/null || true
     done
     rm -rf "$TestScratch"
 }
@@ -85,7 +84,7 @@ WaitForExit() {
 StartOnDate() {
     local date=$1 library
     shift
-    library=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+    library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1 || true)
     [ -n "$library" ] || Fail "libfaketime is not installed"
     env LD_PRELOAD="$library" FAKETIME="@$date 12:00:00" "$@" &
     ProgramPid=$!
