@@ -3,14 +3,22 @@
 # which also carries what `install-desktop` needs, and for Windows a ZIP.
 install(TARGETS todays-brimsel RUNTIME DESTINATION .)
 install(FILES data/nittei.txt data/ichi.txt DESTINATION .)
-install(FILES docs/INSTALL.md DESTINATION . RENAME README.md)
 install(DIRECTORY docs/screenshots DESTINATION .)
 if(BRIMSEL_FRONT_END STREQUAL "qt")
+    install(FILES docs/INSTALL.md DESTINATION . RENAME README.md)
     install(PROGRAMS scripts/install-desktop DESTINATION .)
     install(FILES platform/qt/todays-brimsel.desktop platform/qt/todays-brimsel.png DESTINATION .)
     set(CPACK_GENERATOR TGZ)
     set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
 else()
+    # Windows opens a .txt with a double-click; with a byte order mark and CR LF, even an old
+    # Notepad on a Japanese Windows reads it as UTF-8.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/INSTALL.md)
+    file(READ ${PROJECT_SOURCE_DIR}/docs/INSTALL.md readme)
+    string(REPLACE "\n" "\r\n" readme "${readme}")
+    string(ASCII 239 187 191 byteOrderMark)
+    file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${byteOrderMark}${readme}")
+    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_SYSTEM_NAME windows)
 endif()

@@ -20,8 +20,11 @@ mkdir "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$package")
 folder=$unpacked/$(basename "$package" .zip)
 [ "$(ls "$unpacked")" = "$(basename "$folder")" ] || Fail "the ZIP does not unpack into one folder: $(ls "$unpacked")"
-expected="README.md ichi.txt nittei.txt screenshots todays-brimsel.exe"
+expected="README.txt ichi.txt nittei.txt screenshots todays-brimsel.exe"
 [ "$(ls "$folder" | sort | tr '\n' ' ')" = "$expected " ] || Fail "the folder holds $(ls "$folder" | tr '\n' ' ')"
+[ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || Fail "README.txt has no byte order mark"
+[ "$(tail -c +4 "$folder/README.txt" | tr -d '\r')" = "$(cat "$source/docs/INSTALL.md")" ] || Fail "README.txt is not the install guide"
+[ "$(grep -c $'\r$' "$folder/README.txt")" -eq "$(wc -l <"$folder/README.txt")" ] || Fail "README.txt has lines without CR LF"
 cmp "$source/data/nittei.txt" "$folder/nittei.txt" || Fail "nittei.txt differs from the shipped schedule"
 cmp "$source/data/ichi.txt" "$folder/ichi.txt" || Fail "ichi.txt differs from the shipped position file"
 
