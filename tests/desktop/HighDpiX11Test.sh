@@ -33,7 +33,8 @@ for tries in $(seq 50); do
     sleep 0.1
 done
 [ "$left" -eq 450 ] && [ "$top" -eq 225 ] || Fail "window did not move to (450, 225) but to ($left, $top)"
-sleep 0.5
+# The window manager has moved the frame; give the program a moment to hear of it.
+sleep 1
 kill -TERM "$ProgramPid"
 WaitForExit "$ProgramPid"
 [ "$ExitStatus" -eq 0 ] || Fail "program ended with status $ExitStatus"
