@@ -24,7 +24,9 @@ Fail() {
 # Starts Xvfb on a display number it picks itself, and openbox on it; exports DISPLAY.
 StartX() {
     local displayFile=$TestScratch/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayFile" >"$TestScratch/xvfb.log" 2>&1 &
+    # Without -noreset the server resets whenever its last client leaves, and refuses connections
+    # meanwhile: each probe below would race the next client.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" >"$TestScratch/xvfb.log" 2>&1 &
     TestStarted+=($!)
     local tries
     for tries in $(seq 100); do
@@ -33,6 +35,11 @@ StartX() {
     done
     [ -s "$displayFile" ] || Fail "Xvfb did not start: $(cat "$TestScratch/xvfb.log")"
     export DISPLAY=:$(head -1 "$displayFile")
+    for tries in $(seq 100); do
+        xprop -root >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xprop -root >/dev/null || Fail "Xvfb on $DISPLAY takes no connection: $(cat "$TestScratch/xvfb.log")"
     openbox --sm-disable >"$TestScratch/openbox.log" 2>&1 &
     TestStarted+=($!)
     # Openbox loses a window that maps while it still starts up: wait until it answers a request
@@ -42,7 +49,8 @@ StartX() {
         [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] && break
         sleep 0.1
     done
-    [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] || Fail "openbox did not start: $(cat "$TestScratch/openbox.log")"
+    [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] ||
+        Fail "openbox did not start on $DISPLAY: $(cat "$TestScratch/openbox.log" "$TestScratch/xvfb.log")"
     xdotool set_desktop 0
     for tries in $(seq 100); do
         [ "$(xdotool get_desktop)" = 0 ] && break
