@@ -29,7 +29,7 @@ pid=$(xdotool getwindowpid "$window")
 TestStarted+=("$pid")
 [ "$(readlink "/proc/$pid/exe")" = "$folder/todays-brimsel" ] || Fail "the entry started $(readlink "/proc/$pid/exe")"
 kill -TERM "$pid"
-for tries in $(seq 100); do
+for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

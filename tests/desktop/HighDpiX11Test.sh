@@ -27,7 +27,7 @@ read -r left top < <(xwininfo -id "$frame" | awk -F': *' '/Absolute upper-left X
 
 # Moved to (450, 225) device pixels: (300, 150) pixels, 4500 and 2250 twips.
 xdotool windowmove "$frame" 450 225
-for tries in $(seq 50); do
+for _ in $(seq 50); do
     read -r left top < <(xwininfo -id "$frame" | awk -F': *' '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2} END {print x, y}')
     [ "$left" -eq 450 ] && [ "$top" -eq 225 ] && break
     sleep 0.1

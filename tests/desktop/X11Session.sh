@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the desktop tests: a private X server with a window manager, ended with everything the
 # test started when the test ends, whichever way it ends.
 set -euo pipefail
@@ -28,14 +29,14 @@ StartX() {
     # meanwhile: each probe below would race the next client.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" >"$TestScratch/xvfb.log" 2>&1 &
     TestStarted+=($!)
-    local tries
-    for tries in $(seq 100); do
+    for _ in $(seq 100); do
         [ -s "$displayFile" ] && break
         sleep 0.1
     done
     [ -s "$displayFile" ] || Fail "Xvfb did not start: $(cat "$TestScratch/xvfb.log")"
-    export DISPLAY=:$(head -1 "$displayFile")
-    for tries in $(seq 100); do
+    DISPLAY=:$(head -1 "$displayFile")
+    export DISPLAY
+    for _ in $(seq 100); do
         xprop -root >/dev/null 2>&1 && break
         sleep 0.1
     done
@@ -44,7 +45,7 @@ StartX() {
     TestStarted+=($!)
     # Openbox loses a window that maps while it still starts up: wait until it answers a request
     # to change the desktop, which it only takes once it runs.
-    for tries in $(seq 100); do
+    for _ in $(seq 100); do
         xdotool set_desktop 1 2>/dev/null || true
         [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] && break
         sleep 0.1
@@ -52,7 +53,7 @@ StartX() {
     [ "$(xdotool get_desktop 2>/dev/null)" = 1 ] ||
         Fail "openbox did not start on $DISPLAY: $(cat "$TestScratch/openbox.log" "$TestScratch/xvfb.log")"
     xdotool set_desktop 0
-    for tries in $(seq 100); do
+    for _ in $(seq 100); do
         [ "$(xdotool get_desktop)" = 0 ] && break
         sleep 0.1
     done
@@ -63,8 +64,8 @@ StartX() {
 # Prints the id of the first mapped window named NAME, waiting up to SECONDS (10 unless given) for
 # it to show.
 WaitForWindow() {
-    local name=$1 seconds=${2:-10} id tries
-    for tries in $(seq $((seconds * 10))); do
+    local name=$1 seconds=${2:-10} id
+    for _ in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then
             echo "$id"
@@ -77,8 +78,8 @@ WaitForWindow() {
 
 # Waits up to 10 s for process PID, a child of the test, to end, and sets ExitStatus to its status.
 WaitForExit() {
-    local pid=$1 tries
-    for tries in $(seq 100); do
+    local pid=$1
+    for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
