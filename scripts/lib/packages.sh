@@ -11,7 +11,7 @@ TEST_PACKAGES=(
 # Those that the desktop tests need besides: the entry's validator and launcher, X tools, the date,
 # and a screen reader's end of the accessibility bus.
 DESKTOP_TEST_PACKAGES=(
-    desktop-file-utils libglib2.0-bin xdotool x11-utils libfaketime
+    desktop-file-utils libglib2.0-bin xdotool x11-utils wmctrl libfaketime
     dbus-daemon at-spi2-core python3-pyatspi
 )
 

@@ -28,8 +28,9 @@ StartX
 touch -d 2001-01-01 "$folder/ichi.txt"
 cd "$TestScratch"
 StartOnDate 2009-05-01 "$folder/todays-brimsel"
-WaitForWindow "Today's Brimsel 2009" >/dev/null
-kill -TERM "$ProgramPid"
+window=$(WaitForWindow "Today's Brimsel 2009")
+# Closed as a user closes it: the window manager asks the window to close.
+wmctrl -i -c "$window"
 WaitForExit "$ProgramPid"
 [ "$ExitStatus" -eq 0 ] || Fail "the program ended with status $ExitStatus"
 [ "$(stat -c %Y "$folder/ichi.txt")" -gt "$(date -d 2001-01-02 +%s)" ] || Fail "the close did not save the place"
