@@ -7,3 +7,9 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
 )
+
+# And those of the Windows build, cross-built here, and of its tests under Wine.
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 libfaketime
+    fonts-ipafont-gothic xvfb openbox
+)
