@@ -191,8 +191,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             OnEndSession();
         return 0;
     case WM_DESTROY:
-        window_ = nullptr;
         PostQuitMessage(ExitStatus());
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        window_ = nullptr;
         return 0;
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
