@@ -193,10 +193,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         PostQuitMessage(ExitStatus());
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    case WM_NCDESTROY: {
+        const HWND window = window_;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         window_ = nullptr;
-        return 0;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
     }
