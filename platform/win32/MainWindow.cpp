@@ -323,48 +323,49 @@ void MainWindow::SelectListRow(std::int16_t row)
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
+float MainWindow::EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const
+{
+    if (setTwips && PlaceInPixels(*setTwips, dpi_) == pixels)
+        return *setTwips;
+    return PixelsToTwips(pixels, dpi_);
+}
+
 float MainWindow::Top() const
 {
     RECT outer;
     GetWindowRect(window_, &outer);
-    if (setTop_ && PlaceInPixels(*setTop_, dpi_) == outer.top)
-        return *setTop_;
-    return PixelsToTwips(outer.top, dpi_);
+    return EdgeInTwips(outer.top, setTop_);
 }
 
 float MainWindow::Left() const
 {
     RECT outer;
     GetWindowRect(window_, &outer);
-    if (setLeft_ && PlaceInPixels(*setLeft_, dpi_) == outer.left)
-        return *setLeft_;
-    return PixelsToTwips(outer.left, dpi_);
+    return EdgeInTwips(outer.left, setLeft_);
 }
 
-bool MainWindow::MoveTo(int left, int top)
+bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips)
 {
-    return SetWindowPos(window_, nullptr, left, top, 0, 0,
-                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+    const std::optional<int> pixels = PlaceInPixels(twips, dpi_);
+    RECT outer;
+    if (!pixels || !GetWindowRect(window_, &outer))
+        return false;
+    outer.*edge = *pixels;
+    if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+        return false;
+    setTwips = twips;
+    return true;
 }
 
 bool MainWindow::SetTop(float top)
 {
-    const std::optional<int> pixels = PlaceInPixels(top, dpi_);
-    RECT outer;
-    if (!pixels || !GetWindowRect(window_, &outer) || !MoveTo(outer.left, *pixels))
-        return false;
-    setTop_ = top;
-    return true;
+    return MoveEdge(top, &RECT::top, setTop_);
 }
 
 bool MainWindow::SetLeft(float left)
 {
-    const std::optional<int> pixels = PlaceInPixels(left, dpi_);
-    RECT outer;
-    if (!pixels || !GetWindowRect(window_, &outer) || !MoveTo(*pixels, outer.top))
-        return false;
-    setLeft_ = left;
-    return true;
+    return MoveEdge(left, &RECT::left, setLeft_);
 }
 
 }  // namespace win32ui

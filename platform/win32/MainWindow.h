@@ -53,7 +53,8 @@ private:
 
     LabelFace& Face(platform::ControlId label);
     void InvalidateLabel(platform::ControlId label);
-    bool MoveTo(int left, int top);
+    float EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const;
+    bool MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips);
 
     HWND window_ = nullptr;
     HWND list_ = nullptr;
