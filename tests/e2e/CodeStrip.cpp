@@ -1,6 +1,9 @@
 #include "tests/e2e/CodeStrip.h"
 
 #include <cstdlib>
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <stdexcept>
 #include <vector>
 
@@ -95,6 +98,27 @@ bool HasInk(const Image& image, const Rect& area)
             if (IsInk(image.At(x, y), image.At(area.X, y)))
                 return true;
     return false;
+}
+
+}  // namespace e2e
+
+namespace e2e {
+
+std::optional<Rgb> InkColour(const Image& image, const Rect& area)
+{
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = area.Y; y < area.Y + area.Height; ++y)
+        for (int x = area.X; x < area.X + area.Width; ++x) {
+            const Rgb pixel = image.At(x, y);
+            if (IsInk(pixel, image.At(area.X, y)))
+                ++counts[{pixel.Red, pixel.Green, pixel.Blue}];
+        }
+    if (counts.empty())
+        return std::nullopt;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto [red, green, blue] = most->first;
+    return Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
 }
 
 }  // namespace e2e

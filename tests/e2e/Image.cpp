@@ -1,6 +1,7 @@
 #include "tests/e2e/Image.h"
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 namespace e2e {
@@ -17,6 +18,16 @@ std::string Describe(const Rect& rect)
     std::ostringstream text;
     text << '(' << rect.X << ", " << rect.Y << ") " << rect.Width << " x " << rect.Height;
     return text.str();
+}
+
+void PrintTo(Rgb colour, std::ostream* out)
+{
+    *out << Describe(colour);
+}
+
+void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << Describe(rect);
 }
 
 Image Image::Crop(const Rect& area) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct Rgb {
 };
 
 std::string Describe(Rgb colour);  // "RGB(192, 255, 192)"
+void PrintTo(Rgb colour, std::ostream* out);
 
 struct Rect {
     int X = 0, Y = 0, Width = 0, Height = 0;
@@ -20,6 +22,7 @@ struct Rect {
 };
 
 std::string Describe(const Rect& rect);  // "(x, y) w x h"
+void PrintTo(const Rect& rect, std::ostream* out);
 
 // Pixels grabbed from the screen, row by row from the top-left.
 class Image {

@@ -42,13 +42,16 @@ Image ProgramTest::Look(WindowId window)
 {
     // A window that has just mapped may not have painted yet: wait until its list has a frame.
     Image image;
-    Screen().WaitUntil(
+    const bool painted = Screen().WaitUntil(
         [&] {
             image = Screen().Grab(window);
             return image.Width() == layout::ClientWidth && image.At(layout::List.X + 160, layout::List.Y + 50) ==
                                                                layout::ListBackground;
         },
         Session::Timeout);
+    if (!painted)
+        throw std::runtime_error("expected the window to show its list within 15 s; it shows no list (a grab of " +
+                                 std::to_string(image.Width()) + " x " + std::to_string(image.Height()) + " pixels)");
     return image;
 }
 

@@ -53,7 +53,9 @@ std::vector<ListRow> ReadListRows(const Image& client)
 
 bool ListScrolls(const Image& client)
 {
-    for (int y = layout::List.Y + ListInset; y < layout::List.Y + layout::List.Height - ListInset; ++y)
+    // The lowest corner: a scroll bar's button, or the list's background below its last row (a
+    // list that scrolls is full to the bottom).
+    for (int y = layout::List.Y + layout::List.Height - 12; y < layout::List.Y + layout::List.Height - ListInset; ++y)
         if (!(client.At(ScrollBarProbe, y) == layout::ListBackground))
             return true;
     return false;
