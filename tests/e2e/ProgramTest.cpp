@@ -1,6 +1,7 @@
 #include "tests/e2e/ProgramTest.h"
 
 #include <iostream>
+#include <sstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -55,6 +56,32 @@ Image ProgramTest::Look(WindowId window)
     return image;
 }
 
+void ProgramTest::ExpectSameLook(const Image& seen, const Image& expected, const std::string& what, int tolerance)
+{
+    if (seen == expected)
+        return;
+    std::ostringstream difference;
+    if (seen.Width() != expected.Width() || seen.Height() != expected.Height()) {
+        difference << "a grab of " << seen.Width() << " x " << seen.Height() << " pixels, not " << expected.Width()
+                   << " x " << expected.Height();
+    } else {
+        int count = 0;
+        for (int y = 0; y < seen.Height(); ++y)
+            for (int x = 0; x < seen.Width(); ++x)
+                if (!(seen.At(x, y) == expected.At(x, y)) && count++ == 0)
+                    difference << "first at (" << x << ", " << y << "): " << Describe(seen.At(x, y)) << " where "
+                               << Describe(expected.At(x, y)) << " was expected; ";
+        difference << count << " pixels differ";
+        if (count <= tolerance)
+            return;
+    }
+    static int saved = 0;
+    const std::string name = "look-" + std::to_string(++saved);
+    seen.SavePpm(Files().WorkDirectory() / (name + "-seen.ppm"));
+    expected.SavePpm(Files().WorkDirectory() / (name + "-expected.ppm"));
+    ADD_FAILURE() << "expected " << what << "; " << difference.str() << " (" << name << "-*.ppm)";
+}
+
 void ProgramTest::CloseAndExpectExit(WindowId window)
 {
     Screen().Close(window);
@@ -69,10 +96,12 @@ StartOptions AsOrdinaryUser(Sandbox& files, const LocalTime& time)
     if (!nobody)
         throw std::runtime_error("the tests run as root and there is no user \"nobody\" to run the program as");
     files.GiveTo(nobody->pw_uid, nobody->pw_gid);
+    // The clock library goes into the program only: loaded into setpriv, it would make its shared
+    // state as root, which the program could not open once it runs as nobody.
     return {time,
             {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
-             "--clear-groups", "--"},
-            {}};
+             "--clear-groups", "--", "env", std::string("LD_PRELOAD=") + FakeTimeLibrary},
+            {{"LD_PRELOAD", ""}}};
 }
 
 }  // namespace e2e

@@ -24,6 +24,9 @@ protected:
     // The main window once it shows, and a grab of its client area.
     WindowId MainWindow();
     Image Look(WindowId window);
+    // Expects two grabs to be the same pixel for pixel, but for at most `tolerance` pixels; when
+    // not, says where they differ and keeps both as images beside the test's logs.
+    void ExpectSameLook(const Image& seen, const Image& expected, const std::string& what, int tolerance = 0);
     // Closes the window and expects a clean exit.
     void CloseAndExpectExit(WindowId window);
 

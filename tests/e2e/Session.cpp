@@ -4,12 +4,6 @@
 
 namespace e2e {
 
-namespace {
-
-constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
-}  // namespace
-
 Session::Session(const Launcher& launcher) : launcher_(launcher)
 {
     display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory());

@@ -51,6 +51,15 @@ std::vector<ListRow> ReadListRows(const Image& client)
     return rows;
 }
 
+Image WithoutTheList(const Image& client)
+{
+    Image rest = client;
+    for (int y = layout::List.Y; y < layout::List.Y + layout::List.Height; ++y)
+        for (int x = layout::List.X; x < layout::List.X + layout::List.Width; ++x)
+            rest.Set(x, y, {});
+    return rest;
+}
+
 bool ListScrolls(const Image& client)
 {
     // The lowest corner: a scroll bar's button, or the list's background below its last row (a
