@@ -33,14 +33,6 @@ const Click Clicks[] = {
     {"DoubleClickOnAListRow", 60, 3, true, true},
 };
 
-std::string Rows(const std::vector<ListRow>& rows)
-{
-    std::string text;
-    for (const ListRow& row : rows)
-        text += (row.Code ? std::to_string(*row.Code) : std::string("(other text)")) + (row.Selected ? "* " : " ");
-    return text.empty() ? "(no rows)" : text;
-}
-
 class ClickTest : public ProgramTest, public ::testing::WithParamInterface<Click> {};
 
 TEST_P(ClickTest, WritesNothingAndChangesNothingButTheListsSelection)
@@ -70,11 +62,12 @@ TEST_P(ClickTest, WritesNothingAndChangesNothingButTheListsSelection)
 
     ExpectSameLook(WithoutTheList(after), WithoutTheList(before), "nothing outside the list to change");
     const auto rowsAfter = ReadListRows(after);
-    ASSERT_EQ(rowsAfter.size(), rowsBefore.size()) << "the list shows " << Rows(rowsAfter);
+    ASSERT_EQ(rowsAfter.size(), rowsBefore.size()) << "the list shows " << Describe(rowsAfter);
     for (std::size_t row = 0; row < rowsAfter.size(); ++row) {
-        EXPECT_EQ(rowsAfter[row].Code, rowsBefore[row].Code) << "row " << row << "; the list shows " << Rows(rowsAfter);
+        EXPECT_EQ(rowsAfter[row].Code, rowsBefore[row].Code)
+            << "row " << row << "; the list shows " << Describe(rowsAfter);
         EXPECT_EQ(rowsAfter[row].Selected, static_cast<int>(row) == selected)
-            << "row " << row << "; the list shows " << Rows(rowsAfter);
+            << "row " << row << "; the list shows " << Describe(rowsAfter);
     }
     EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}}));
 

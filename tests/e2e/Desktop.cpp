@@ -301,7 +301,8 @@ Image Desktop::Grab(WindowId window)
         for (int x = 0; x < client.Width; ++x) {
             const unsigned long pixel = XGetPixel(shot, x, y);
             image.Set(x, y,
-                      {Channel(pixel, shot->red_mask), Channel(pixel, shot->green_mask), Channel(pixel, shot->blue_mask)});
+                      {Channel(pixel, shot->red_mask), Channel(pixel, shot->green_mask),
+                       Channel(pixel, shot->blue_mask)});
         }
     XDestroyImage(shot);
     return image;

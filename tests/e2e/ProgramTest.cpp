@@ -82,6 +82,17 @@ void ProgramTest::ExpectSameLook(const Image& seen, const Image& expected, const
     ADD_FAILURE() << "expected " << what << "; " << difference.str() << " (" << name << "-*.ppm)";
 }
 
+WindowId ProgramTest::ExpectMessageBoxNaming(const std::string& error, const std::string& file)
+{
+    const WindowId box = Program().WaitForMessageBox();
+    const std::string text = Program().MessageBoxText(box);
+    EXPECT_NE(text.find("\n" + error), std::string::npos)
+        << "expected the box to name the error \"" << error << "\"; it says:\n" << text;
+    EXPECT_NE(text.find(file), std::string::npos)
+        << "expected the box to name the file " << file << "; it says:\n" << text;
+    return box;
+}
+
 void ProgramTest::CloseAndExpectExit(WindowId window)
 {
     Screen().Close(window);

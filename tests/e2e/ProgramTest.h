@@ -27,6 +27,8 @@ protected:
     // Expects two grabs to be the same pixel for pixel, but for at most `tolerance` pixels; when
     // not, says where they differ and keeps both as images beside the test's logs.
     void ExpectSameLook(const Image& seen, const Image& expected, const std::string& what, int tolerance = 0);
+    // Waits for the message box and expects its text to name the error and the file.
+    WindowId ExpectMessageBoxNaming(const std::string& error, const std::string& file);
     // Closes the window and expects a clean exit.
     void CloseAndExpectExit(WindowId window);
 

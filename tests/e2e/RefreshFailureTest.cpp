@@ -50,12 +50,7 @@ TEST_P(RefreshFailureTest, BoxNamesTheErrorAndTheDisplayStays)
         Files().Remove("nittei.txt");
 
     Screen().DoubleClick(window, 200, 32);
-    const WindowId box = Program().WaitForMessageBox();
-    const std::string text = Program().MessageBoxText(box);
-    EXPECT_NE(text.find(std::string("\n") + failure.Error), std::string::npos)
-        << "expected the box to name the error \"" << failure.Error << "\"; it says:\n" << text;
-    EXPECT_NE(text.find(failure.File), std::string::npos)
-        << "expected the box to name the file " << failure.File << "; it says:\n" << text;
+    const WindowId box = ExpectMessageBoxNaming(failure.Error, failure.File);
 
     // Out of the way of the window, to see all of it.
     ASSERT_TRUE(Screen().Move(box, 600, 450, Session::Timeout)) << "the window manager did not move the box";

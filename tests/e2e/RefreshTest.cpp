@@ -13,14 +13,6 @@ const LocalTime Day181{"2009-10-05 12:00:00", "UTC"};
 // The blank right end of the today line, far from its text but inside the today frame.
 constexpr int BlankEndX = 200, BlankEndY = 32;
 
-std::string Rows(const std::vector<ListRow>& rows)
-{
-    std::string text;
-    for (const ListRow& row : rows)
-        text += (row.Code ? std::to_string(*row.Code) : std::string("(other text)")) + (row.Selected ? "* " : " ");
-    return text.empty() ? "(no rows)" : text;
-}
-
 int SelectedRow(const Image& client)
 {
     const auto rows = ReadListRows(client);
@@ -51,7 +43,7 @@ protected:
         ASSERT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == row; },
                                        Session::Timeout))
             << "expected row " << row << " to be selected after a click on it; the list shows "
-            << Rows(ReadListRows(client));
+            << Describe(ReadListRows(client));
         Screen().PauseBetweenClicks();
     }
 
@@ -76,7 +68,7 @@ TEST_F(RefreshTest, DoubleClickOnTheBlankEndRewritesThePlaceReloadsAndStays)
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "expected the window's place, rewritten";
     Image client;
     EXPECT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == 0; }, Session::Timeout))
-        << "expected the reload to select the first row again; the list shows " << Rows(ReadListRows(client));
+        << "expected the reload to select the first row again; the list shows " << Describe(ReadListRows(client));
     EXPECT_EQ(ReadTodayLine(client), 24);
     EXPECT_EQ(ReadListRows(client).front().Code, 24);
     EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}}))
@@ -110,7 +102,7 @@ TEST_F(RefreshTest, TwoDoubleClicksInQuickSuccessionAreTwoWholeRefreshes)
 
     const Image client = Screen().Grab(window);
     const auto rows = ReadListRows(client);
-    ASSERT_EQ(rows.size(), 2u) << "expected the two rows of day 181, once; the list shows " << Rows(rows);
+    ASSERT_EQ(rows.size(), 2u) << "expected the two rows of day 181, once; the list shows " << Describe(rows);
     EXPECT_EQ(rows[0].Code, 181);
     EXPECT_EQ(rows[1].Code, 182);
     EXPECT_FALSE(ListScrolls(client)) << "expected no more rows than the two";

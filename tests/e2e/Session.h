@@ -22,7 +22,8 @@ struct LocalTime {
 
 struct StartOptions {
     LocalTime Time;
-    std::vector<std::string> CommandPrefix;  // such as {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}
+    // Run in front of the program, such as {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}.
+    std::vector<std::string> CommandPrefix;
     Environment ExtraEnvironment;            // added to, or replacing, what Start sets
 };
 

@@ -26,7 +26,8 @@ std::string ReadDisplayNumber(int fd, ChildProcess& server)
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= 0ms || server.HasExited())
             throw std::runtime_error("Xvfb did not report a display number within 15 s (see xvfb.log)");
         pollfd entry{fd, POLLIN, 0};

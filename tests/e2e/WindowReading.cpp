@@ -51,6 +51,19 @@ std::vector<ListRow> ReadListRows(const Image& client)
     return rows;
 }
 
+std::string Describe(const std::vector<ListRow>& rows)
+{
+    std::string text;
+    for (const ListRow& row : rows) {
+        if (!text.empty())
+            text += ' ';
+        text += row.Code ? std::to_string(*row.Code) : std::string("(other text)");
+        if (row.Selected)
+            text += '*';
+    }
+    return text.empty() ? "(no rows)" : text;
+}
+
 Image WithoutTheList(const Image& client)
 {
     Image rest = client;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/Image.h"
@@ -38,6 +39,8 @@ struct ListRow {
 std::vector<ListRow> ReadListRows(const Image& client);
 // The grab with the list painted over in black: all that the list's selection and focus leave alone.
 Image WithoutTheList(const Image& client);
+// The rows as a test's message shows them: "24* 25 26", the selected row starred.
+std::string Describe(const std::vector<ListRow>& rows);
 // Whether the list shows a vertical scroll bar, that is, holds more rows than show.
 bool ListScrolls(const Image& client);
 
