@@ -229,9 +229,9 @@ bool MainWindow::Dispatch(Handler handler)
         handler();
         return true;
     } catch (const std::exception& error) {
-        ShowFatalErrorBox(IsWindowVisible(window_) ? window_ : nullptr, error.what());
+        ShowFatalErrorBox(window_, error.what());
     } catch (...) {
-        ShowFatalErrorBox(IsWindowVisible(window_) ? window_ : nullptr, "Unexpected error");
+        ShowFatalErrorBox(window_, "Unexpected error");
     }
     return false;
 }

@@ -23,6 +23,13 @@ bool IsInk(Rgb pixel, Rgb background)
            InkDistance;
 }
 
+// The area's background in pixel row y, at its right end, where no text reaches: its left end may
+// hold the dotted focus frame that Windows draws around a list's selected row.
+Rgb BackgroundAt(const Image& image, const Rect& area, int y)
+{
+    return image.At(area.X + area.Width - 1, y);
+}
+
 struct Run {
     int Start, End;  // columns, End past the last
 };
@@ -34,7 +41,7 @@ std::vector<Run> InkColumns(const Image& image, const Rect& area)
     std::vector<int> counts(static_cast<std::size_t>(area.Width), 0);
     int inkRows = 0;
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        const Rgb background = image.At(area.X, y);
+        const Rgb background = BackgroundAt(image, area, y);
         bool rowHasInk = false;
         for (int x = 0; x < area.Width; ++x)
             if (IsInk(image.At(area.X + x, y), background)) {
@@ -95,7 +102,7 @@ bool HasInk(const Image& image, const Rect& area)
 {
     for (int y = area.Y; y < area.Y + area.Height; ++y)
         for (int x = area.X; x < area.X + area.Width; ++x)
-            if (IsInk(image.At(x, y), image.At(area.X, y)))
+            if (IsInk(image.At(x, y), BackgroundAt(image, area, y)))
                 return true;
     return false;
 }

@@ -10,14 +10,17 @@ void WineLauncher::Install(const std::filesystem::path& directory) const
 ChildProcess WineLauncher::Start(const LaunchRequest& request) const
 {
     Environment environment = request.environment;
-    environment["WINEPREFIX"] = prefix_.string();
-    environment["WINEDEBUG"] = "-all";
-    // Nothing to download or to add to a desktop menu.
-    environment["WINEDLLOVERRIDES"] = "mscoree,mshtml=;winemenubuilder.exe=d";
-    // The clock library would date Wine's own files too, and Wine would take the prefix for stale.
-    environment["NO_FAKE_STAT"] = "1";
-    if (!environment.count("PATH"))
-        environment["PATH"] = EnvironmentValue("PATH", "/usr/bin:/bin");
+    const std::pair<const char*, std::string> wineSettings[] = {
+        {"WINEPREFIX", prefix_.string()},
+        {"WINEDEBUG", "-all"},
+        // Nothing to download or to add to a desktop menu.
+        {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"},
+        // The clock library would date Wine's own files too, and Wine would take the prefix for stale.
+        {"NO_FAKE_STAT", "1"},
+    };
+    for (const auto& [name, value] : wineSettings)
+        environment.insert_or_assign(name, value);
+    environment.try_emplace("PATH", EnvironmentValue("PATH", "/usr/bin:/bin"));
 
     // The wine command becomes the Windows process itself, so ending it ends the program.
     std::vector<std::string> command = request.commandPrefix;
