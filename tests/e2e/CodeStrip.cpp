@@ -98,6 +98,20 @@ std::optional<int> ReadCodeStrip(const Image& image, const Rect& area)
     return number;
 }
 
+bool IsDottedRow(const Image& image, const Rect& row)
+{
+    int inks = 0;
+    bool previous = false;
+    for (int x = row.X; x < row.X + row.Width; ++x) {
+        const bool ink = IsInk(image.At(x, row.Y), BackgroundAt(image, row, row.Y));
+        if (ink && previous)
+            return false;
+        inks += ink ? 1 : 0;
+        previous = ink;
+    }
+    return inks >= 8;
+}
+
 bool HasInk(const Image& image, const Rect& area)
 {
     for (int y = area.Y; y < area.Y + area.Height; ++y)
@@ -117,7 +131,8 @@ Image InkOf(const Image& image, const Rect& area)
     for (int y = 0; y < area.Height; ++y)
         for (int x = 0; x < area.Width; ++x)
             ink.Set(x, y,
-                    IsInk(image.At(area.X + x, area.Y + y), image.At(area.X, area.Y + y)) ? Rgb{} : Rgb{255, 255, 255});
+                    IsInk(image.At(area.X + x, area.Y + y), BackgroundAt(image, area, area.Y + y)) ? Rgb{}
+                                                                                                : Rgb{255, 255, 255});
     return ink;
 }
 
@@ -127,7 +142,7 @@ std::optional<Rgb> InkColour(const Image& image, const Rect& area)
     for (int y = area.Y; y < area.Y + area.Height; ++y)
         for (int x = area.X; x < area.X + area.Width; ++x) {
             const Rgb pixel = image.At(x, y);
-            if (IsInk(pixel, image.At(area.X, y)))
+            if (IsInk(pixel, BackgroundAt(image, area, y)))
                 ++counts[{pixel.Red, pixel.Green, pixel.Blue}];
         }
     if (counts.empty())

@@ -47,7 +47,18 @@ std::vector<ListRow> ReadListRows(const Image& client)
         if (bandStart >= 0 && !sameRow) {
             // A band that touches the list's lower edge is a row cut off there.
             if (y < text.Y + text.Height) {
-                const Rect band{text.X, bandStart, text.Width, y - bandStart};
+                // The text's own rows: not the highlight's blank edges, nor the focus frame's dotted
+                // ones, which show only while the window is active.
+                const auto textRow = [&](int row) {
+                    const Rect line{text.X, row, text.Width, 1};
+                    return HasInk(client, line) && !IsDottedRow(client, line);
+                };
+                int top = bandStart, bottom = y;
+                while (top < bottom && !textRow(top))
+                    ++top;
+                while (bottom > top && !textRow(bottom - 1))
+                    --bottom;
+                const Rect band{text.X, top, text.Width, bottom - top};
                 rows.push_back({ReadCodeStrip(client, band), selected(bandStart), band});
             }
             bandStart = -1;

@@ -19,5 +19,7 @@ gtest_discover_tests(brimsel-e2e-tests
         LABELS wine
         TIMEOUT 180
         FIXTURES_REQUIRED wine-e2e-prefix
+        # One at a time: the prefix has one Windows desktop, with one active window on it.
+        RESOURCE_LOCK wine-desktop
         ENVIRONMENT BRIMSEL_E2E_LAUNCHER=wine
     DISCOVERY_TIMEOUT 30)
