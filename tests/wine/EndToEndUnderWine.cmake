@@ -23,3 +23,20 @@ gtest_discover_tests(brimsel-e2e-tests
         RESOURCE_LOCK wine-desktop
         ENVIRONMENT BRIMSEL_E2E_LAUNCHER=wine
     DISCOVERY_TIMEOUT 30)
+
+# At 144 DPI, in a prefix of its own.
+set(WineHighDpiPrefix ${PROJECT_BINARY_DIR}/wine/prefix-144)
+add_test(NAME wine.e2e.prefix-144 COMMAND ${WineTests}/make-wine-prefix.sh ${WineHighDpiPrefix} 144)
+set_tests_properties(wine.e2e.prefix-144 PROPERTIES FIXTURES_SETUP wine-e2e-prefix-144 LABELS wine TIMEOUT 180)
+add_test(NAME wine.e2e.prefix-144.end COMMAND ${WineTests}/end-wine-prefix.sh ${WineHighDpiPrefix})
+set_tests_properties(wine.e2e.prefix-144.end PROPERTIES FIXTURES_CLEANUP wine-e2e-prefix-144 LABELS wine TIMEOUT 30)
+
+add_executable(brimsel-wine-high-dpi-tests ${WineTests}/HighDpiTest.cpp)
+target_compile_definitions(brimsel-wine-high-dpi-tests PRIVATE
+    BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
+    BRIMSEL_WINE_HIGH_DPI_PREFIX="${WineHighDpiPrefix}")
+target_link_libraries(brimsel-wine-high-dpi-tests PRIVATE brimsel-e2e-driver GTest::gtest_main)
+brimsel_warnings(brimsel-wine-high-dpi-tests)
+add_test(NAME wine.HighDpi COMMAND brimsel-wine-high-dpi-tests)
+set_tests_properties(wine.HighDpi PROPERTIES
+    LABELS wine TIMEOUT 180 FIXTURES_REQUIRED wine-e2e-prefix-144)
