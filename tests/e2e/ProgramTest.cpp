@@ -36,7 +36,9 @@ void ProgramTest::StartWith(int entries, const LocalTime& time, int top, int lef
 
 WindowId ProgramTest::MainWindow()
 {
-    return Program().WaitForMainWindow();
+    const WindowId window = Program().WaitForMainWindow();
+    Look(window);  // shown and painted, so that it takes clicks
+    return window;
 }
 
 Image ProgramTest::Look(WindowId window)

@@ -21,7 +21,7 @@ protected:
 
     // Writes a schedule of `entries` code strips and a position file, then starts the program.
     void StartWith(int entries, const LocalTime& time, int top = 1500, int left = 3000);
-    // The main window once it shows, and a grab of its client area.
+    // The main window once it shows and has painted, and a grab of its client area.
     WindowId MainWindow();
     Image Look(WindowId window);
     // Expects two grabs to be the same pixel for pixel, but for at most `tolerance` pixels; when
