@@ -37,8 +37,4 @@ private:
     std::unique_ptr<Session> session_;
 };
 
-// The start options that run the program as a user who may not write a read-only file: itself when
-// the tests run as an ordinary user, "nobody" when they run as root (who may write any file).
-StartOptions AsOrdinaryUser(Sandbox& files, const LocalTime& time);
-
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/WindowReading.h"
