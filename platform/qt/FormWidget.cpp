@@ -82,7 +82,8 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
 bool PlaceableInPixels(float twips)
 {
     // X11 places a window at 16-bit coordinates.
-    return std::isfinite(twips) && std::fabs(twips / TwipsPerPixel) <= 32767.0f;
+    const double pixels = std::round(static_cast<double>(twips) / TwipsPerPixel);
+    return std::isfinite(pixels) && pixels >= -32768 && pixels <= 32767;
 }
 
 }  // namespace
@@ -93,7 +94,9 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
     setWindowIcon(QIcon(QStringLiteral(":/todays-brimsel.png")));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColor(description.Background));
     palette.setColor(QPalette::WindowText, Qt::black);

@@ -2,8 +2,6 @@
 
 #include <iostream>
 #include <sstream>
-#include <pwd.h>
-#include <unistd.h>
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/WindowReading.h"
@@ -36,7 +34,9 @@ void ProgramTest::StartWith(int entries, const LocalTime& time, int top, int lef
 
 WindowId ProgramTest::MainWindow()
 {
-    return Program().WaitForMainWindow();
+    const WindowId window = Program().WaitForMainWindow();
+    Look(window);  // shown and painted, so that it takes clicks
+    return window;
 }
 
 Image ProgramTest::Look(WindowId window)
@@ -97,22 +97,6 @@ void ProgramTest::CloseAndExpectExit(WindowId window)
 {
     Screen().Close(window);
     EXPECT_EQ(Program().WaitForExit(), 0) << "expected exit status 0 after a close";
-}
-
-StartOptions AsOrdinaryUser(Sandbox& files, const LocalTime& time)
-{
-    if (::geteuid() != 0)
-        return {time, {}, {}};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        throw std::runtime_error("the tests run as root and there is no user \"nobody\" to run the program as");
-    files.GiveTo(nobody->pw_uid, nobody->pw_gid);
-    // The clock library goes into the program only: loaded into setpriv, it would make its shared
-    // state as root, which the program could not open once it runs as nobody.
-    return {time,
-            {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
-             "--clear-groups", "--", "env", std::string("LD_PRELOAD=") + FakeTimeLibrary},
-            {{"LD_PRELOAD", ""}}};
 }
 
 }  // namespace e2e

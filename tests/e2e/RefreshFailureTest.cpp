@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/WindowReading.h"
