@@ -7,3 +7,6 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
 )
+
+# The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
+TEST_PACKAGES+=(clang libclang-rt-14-dev)
