@@ -82,7 +82,8 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
 bool PlaceableInPixels(float twips)
 {
     // X11 places a window at 16-bit coordinates.
-    return std::isfinite(twips) && std::fabs(twips / TwipsPerPixel) <= 32767.0f;
+    const double pixels = std::round(static_cast<double>(twips) / TwipsPerPixel);
+    return std::isfinite(pixels) && pixels >= -32768 && pixels <= 32767;
 }
 
 }  // namespace
