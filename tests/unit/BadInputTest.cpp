@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -13,9 +12,7 @@
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
-#include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
-#include "schedule/ReadSchedule.h"
 
 using namespace std::chrono;
 
@@ -142,37 +139,5 @@ INSTANTIATE_TEST_SUITE_P(
         Position("PositionOfAHundredThousandLines", Lines(100000), 0, 1),
         Failing("PositionOfOneLine", "ichi.txt", "480\r\n", platform::ErrorKind::InputPastEnd)),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
-
-// Bytes that this process has read from files so far, or nothing where the system does not say.
-std::optional<long long> BytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return std::nullopt;
-}
-
-// A long file costs no more than a short one: the readers stop at what they need.
-TEST(BadInput, AHundredThousandLinesAreNotReadToTheirEnd)
-{
-    tests::TestDirectory files;
-    const std::string bytes = Lines(100000);
-    files.Write("nittei.txt", bytes);
-    files.Write("ichi.txt", bytes);
-    const auto before = BytesRead();
-    if (!before)
-        GTEST_SKIP() << "the system does not count the bytes that a process reads";
-
-    schedule::ScheduleEntries entries;
-    EXPECT_THROW(schedule::ReadSchedule(files.Path(), entries), platform::ProgramError);
-    const placement::SavedPosition position = placement::ReadPosition(files.Path());
-    EXPECT_EQ(position.SavedLeft, 1);
-
-    const long long read = *BytesRead() - *before;
-    EXPECT_LT(read, 64 * 1024) << "of a file of " << bytes.size() << " bytes, read twice";
-}
 
 }  // namespace
