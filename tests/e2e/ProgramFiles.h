@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+// The bytes of the program's data files, as tests write them: code page 932, CRLF.
+
+// A schedule of `count` lines whose entry k is the code strip of k.
+std::string CodedSchedule(int count);
+// A position file of two lines, top edge then left edge, in twips.
+std::string PositionFile(int top, int left);
+
+inline constexpr const char* OutOfSeasonNotice = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";  // 期間外です。
+inline constexpr const char* SeasonOverMark = "\x8f\x49\x97\xb9";                                    // 終了
+
+}  // namespace e2e

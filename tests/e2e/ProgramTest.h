@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "tests/e2e/Session.h"
+
+namespace e2e {
+
+// A test of the real program: its own directory, X display and window manager, and the launcher
+// that the environment names. A failing test keeps its directory and grabs of its windows, and
+// says where.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest();
+    void TearDown() override;
+
+    Session& Program() { return *session_; }
+    Desktop& Screen() { return session_->Screen(); }
+    Sandbox& Files() { return session_->Files(); }
+
+    // Writes a schedule of `entries` code strips and a position file, then starts the program.
+    void StartWith(int entries, const LocalTime& time, int top = 1500, int left = 3000);
+    // The main window once it shows, and a grab of its client area.
+    WindowId MainWindow();
+    Image Look(WindowId window);
+    // Closes the window and expects a clean exit.
+    void CloseAndExpectExit(WindowId window);
+
+private:
+    std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<Session> session_;
+};
+
+// The start options that run the program as a user who may not write a read-only file: itself when
+// the tests run as an ordinary user, "nobody" when they run as root (who may write any file).
+StartOptions AsOrdinaryUser(Sandbox& files, const LocalTime& time);
+
+}  // namespace e2e

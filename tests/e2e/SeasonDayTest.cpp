@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/WindowReading.h"
+
+namespace e2e {
+namespace {
+
+constexpr int SeasonOver = -1;  // the row "終了"
+
+// What the today line and the list show on a given local date, with a schedule of code strips.
+struct SeasonDay {
+    const char* Name;
+    LocalTime Time;
+    int Entries;
+    std::optional<int> Today;  // nothing: the out-of-season notice
+    std::vector<int> Rows;     // the rows that show, from the top, or the first of them
+    bool Scrolls;              // more rows than show
+};
+
+void PrintTo(const SeasonDay& day, std::ostream* out)
+{
+    *out << day.Name;
+}
+
+const SeasonDay SeasonDays[] = {
+    {"DayBeforeTheSeason", {"2009-04-06 12:00:00", "UTC"}, 183, std::nullopt, {0, 1, 2, 3, 4}, true},
+    {"FirstDay", {"2009-04-07 00:00:00", "UTC"}, 183, 0, {0, 1, 2, 3, 4}, true},
+    {"Day181", {"2009-10-05 23:59:00", "UTC"}, 183, 181, {181, 182}, false},
+    {"Day182Of183Entries", {"2009-10-06 12:00:00", "UTC"}, 183, 182, {SeasonOver}, false},
+    {"Day182Of186Entries", {"2009-10-06 12:00:00", "UTC"}, 186, 182, {SeasonOver, 183, 184, 185}, false},
+    {"DayAfterTheSeason", {"2009-10-07 00:00:00", "UTC"}, 183, std::nullopt, {SeasonOver}, false},
+    // Local midnight decides, not universal time: in Tokyo the season has begun while it is still
+    // 2009-04-06 in UTC; in Los Angeles its last day lasts while it is 2009-10-07 in UTC.
+    {"FirstMinuteInTokyo", {"2009-04-07 00:00:30", "Asia/Tokyo"}, 183, 0, {0, 1, 2, 3, 4}, true},
+    {"LastMinuteInLosAngeles", {"2009-10-06 23:59:30", "America/Los_Angeles"}, 183, 182, {SeasonOver}, false},
+};
+
+std::string Rows(const std::vector<ListRow>& rows)
+{
+    std::string text;
+    for (const ListRow& row : rows)
+        text += (row.Code ? std::to_string(*row.Code) : std::string("(other text)")) + (row.Selected ? "* " : " ");
+    return text.empty() ? "(no rows)" : text;
+}
+
+class SeasonDayTest : public ProgramTest, public ::testing::WithParamInterface<SeasonDay> {
+protected:
+    // The window on the season's first day with `text` as that day's entry: how the program draws
+    // that text in the today line and in the list's first row.
+    Image Showing(const std::string& text)
+    {
+        Files().Write("nittei.txt", text + "\r\n");
+        Files().Write("ichi.txt", PositionFile(1500, 3000));
+        Program().Start({{"2009-04-07 12:00:00", "UTC"}, {}, {}});
+        const WindowId window = MainWindow();
+        const Image look = Look(window);
+        CloseAndExpectExit(window);
+        return look;
+    }
+};
+
+TEST_P(SeasonDayTest, TodayLineAndListShowTheDaysEntries)
+{
+    const SeasonDay& day = GetParam();
+    const bool needsNotice = !day.Today;
+    const bool needsMark = !day.Rows.empty() && day.Rows.front() == SeasonOver;
+    const Image notice = needsNotice ? Showing(OutOfSeasonNotice) : Image();
+    const Image mark = needsMark ? Showing(SeasonOverMark) : Image();
+
+    StartWith(day.Entries, day.Time);
+    const Image client = Look(MainWindow());
+
+    if (day.Today) {
+        EXPECT_EQ(ReadTodayLine(client), *day.Today) << "expected the today line to show entry " << *day.Today;
+    } else {
+        EXPECT_EQ(client.Crop(TodayLineText()), notice.Crop(TodayLineText()))
+            << "expected the today line to show the out-of-season notice";
+    }
+
+    const auto rows = ReadListRows(client);
+    ASSERT_GE(rows.size(), day.Rows.size()) << "the list shows " << Rows(rows);
+    if (!day.Scrolls) {
+        EXPECT_EQ(rows.size(), day.Rows.size()) << "the list shows " << Rows(rows);
+    }
+    for (std::size_t row = 0; row < day.Rows.size(); ++row) {
+        if (day.Rows[row] == SeasonOver)
+            EXPECT_TRUE(client.Crop(rows[row].Band) == mark.Crop(rows[row].Band))
+                << "expected row " << row << " to read the season's end mark; the list shows " << Rows(rows);
+        else
+            EXPECT_EQ(rows[row].Code, day.Rows[row]) << "row " << row << "; the list shows " << Rows(rows);
+        EXPECT_EQ(rows[row].Selected, row == 0) << "row " << row << "; the list shows " << Rows(rows);
+    }
+    EXPECT_EQ(ListScrolls(client), day.Scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeasonDayTest, ::testing::ValuesIn(SeasonDays),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace e2e
