@@ -94,7 +94,9 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
     setWindowIcon(QIcon(QStringLiteral(":/todays-brimsel.png")));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColor(description.Background));
     palette.setColor(QPalette::WindowText, Qt::black);

@@ -13,7 +13,7 @@
 #include "tests/e2e/CodeStrip.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
-#include "tests/e2e/UnprivilegedStart.h"
+#include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
@@ -145,7 +145,7 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
     Files().Write("nittei.txt", TodayAndTwo);
     Files().Write("ichi.txt", PositionFile(1500, 3000));
     // Permission bits stop no root: run the program as a user whom they stop.
-    const StartOptions options = AsUnprivilegedUser(Files(), SeasonStart);
+    const StartOptions options = AsOrdinaryUser(Files(), SeasonStart);
     c.Make(Files(), c.File);
     const auto before = Files().Snapshot();
     Program().Start(options);

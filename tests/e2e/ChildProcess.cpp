@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,6 +29,8 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts)
                             int outputFd, int inheritedDescriptor, int errorPipe)
 {
     ::setpgid(0, 0);
+    // Should the test itself be killed (a timeout), its X server and program go with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (outputFd >= 0) {
         ::dup2(outputFd, STDOUT_FILENO);
         ::dup2(outputFd, STDERR_FILENO);

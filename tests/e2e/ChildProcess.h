@@ -14,7 +14,8 @@ namespace e2e {
 using Environment = std::map<std::string, std::string>;
 
 // A process that a test started, in a process group of its own. Destroying it ends the group,
-// so that nothing a test started outlives it, whether the test passed or not.
+// so that nothing a test started outlives it, whether the test passed or not; a test process that
+// is killed takes its children with it (they get SIGKILL when it dies).
 class ChildProcess {
 public:
     struct Options {

@@ -104,6 +104,16 @@ bool HasInk(const Image& image, const Rect& area)
 
 namespace e2e {
 
+Image InkOf(const Image& image, const Rect& area)
+{
+    Image ink(area.Width, area.Height);
+    for (int y = 0; y < area.Height; ++y)
+        for (int x = 0; x < area.Width; ++x)
+            ink.Set(x, y,
+                    IsInk(image.At(area.X + x, area.Y + y), image.At(area.X, area.Y + y)) ? Rgb{} : Rgb{255, 255, 255});
+    return ink;
+}
+
 std::optional<Rgb> InkColour(const Image& image, const Rect& area)
 {
     std::map<std::tuple<int, int, int>, int> counts;

@@ -20,6 +20,9 @@ std::optional<int> ReadCodeStrip(const Image& image, const Rect& area);
 
 // Whether any pixel in `area` differs clearly from the colour at the area's left edge in its row.
 bool HasInk(const Image& image, const Rect& area);
+// The shape of the ink in `area`: black ink on white, whatever the colours (such as those of a
+// selected row in an active or an inactive window).
+Image InkOf(const Image& image, const Rect& area);
 // The colour of most of the ink in `area`: the text colour where the ink is solid blocks.
 std::optional<Rgb> InkColour(const Image& image, const Rect& area);
 

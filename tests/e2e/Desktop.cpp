@@ -291,17 +291,26 @@ Image Desktop::Grab(WindowId window)
     const Rect client = ClientGeometry(window);
     if (client.Width <= 0 || client.Height <= 0)
         return {};
-    // From the root: what shows on the screen there, whatever lies above the window.
-    XImage* shot = XGetImage(impl_->display, impl_->root, client.X, client.Y, static_cast<unsigned>(client.Width),
-                             static_cast<unsigned>(client.Height), AllPlanes, ZPixmap);
+    // From the root: what shows on the screen there, whatever lies above the window. Only the part
+    // on the screen can be read.
+    const int screenWidth = DisplayWidth(impl_->display, DefaultScreen(impl_->display));
+    const int screenHeight = DisplayHeight(impl_->display, DefaultScreen(impl_->display));
+    const int left = std::max(client.X, 0), top = std::max(client.Y, 0);
+    const int right = std::min(client.X + client.Width, screenWidth);
+    const int bottom = std::min(client.Y + client.Height, screenHeight);
+    Image image(client.Width, client.Height);
+    if (right <= left || bottom <= top)
+        return image;
+    XImage* shot = XGetImage(impl_->display, impl_->root, left, top, static_cast<unsigned>(right - left),
+                             static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
     if (!shot)
         return {};
-    Image image(client.Width, client.Height);
-    for (int y = 0; y < client.Height; ++y)
-        for (int x = 0; x < client.Width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, x, y);
-            image.Set(x, y,
-                      {Channel(pixel, shot->red_mask), Channel(pixel, shot->green_mask), Channel(pixel, shot->blue_mask)});
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x - left, y - top);
+            image.Set(x - client.X, y - client.Y,
+                      {Channel(pixel, shot->red_mask), Channel(pixel, shot->green_mask),
+                       Channel(pixel, shot->blue_mask)});
         }
     XDestroyImage(shot);
     return image;

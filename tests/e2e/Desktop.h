@@ -45,7 +45,7 @@ public:
     // shown since this Desktop was made.
     int WindowsEverShown();
 
-    Image Grab(WindowId window);  // the client area as it shows
+    Image Grab(WindowId window);  // the client area as it shows; black where it is off the screen
 
     void Click(WindowId window, int clientX, int clientY);
     void DoubleClick(WindowId window, int clientX, int clientY);

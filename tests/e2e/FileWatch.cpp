@@ -1,6 +1,7 @@
 #include "tests/e2e/FileWatch.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <sys/inotify.h>
@@ -11,7 +12,8 @@ namespace e2e {
 FileWatch::FileWatch(const std::filesystem::path& directory)
 {
     fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd_ < 0 || ::inotify_add_watch(fd_, directory.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO) < 0)
+    constexpr std::uint32_t events = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO;
+    if (fd_ < 0 || ::inotify_add_watch(fd_, directory.c_str(), events) < 0)
         throw std::runtime_error("cannot watch " + directory.string() + ": " + std::strerror(errno));
 }
 

@@ -11,7 +11,8 @@ std::string CodedSchedule(int count);
 // A position file of two lines, top edge then left edge, in twips.
 std::string PositionFile(int top, int left);
 
-inline constexpr const char* OutOfSeasonNotice = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";  // 期間外です。
-inline constexpr const char* SeasonOverMark = "\x8f\x49\x97\xb9";                                    // 終了
+// 期間外です。, the today line's out-of-season notice, and 終了, the list's end-of-season mark.
+inline constexpr const char* OutOfSeasonNotice = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";
+inline constexpr const char* SeasonOverMark = "\x8f\x49\x97\xb9";
 
 }  // namespace e2e

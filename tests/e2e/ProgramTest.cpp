@@ -1,8 +1,7 @@
 #include "tests/e2e/ProgramTest.h"
 
 #include <iostream>
-#include <pwd.h>
-#include <unistd.h>
+#include <sstream>
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/WindowReading.h"
@@ -35,7 +34,9 @@ void ProgramTest::StartWith(int entries, const LocalTime& time, int top, int lef
 
 WindowId ProgramTest::MainWindow()
 {
-    return Program().WaitForMainWindow();
+    const WindowId window = Program().WaitForMainWindow();
+    Look(window);  // shown and painted, so that it takes clicks
+    return window;
 }
 
 Image ProgramTest::Look(WindowId window)
@@ -55,24 +56,47 @@ Image ProgramTest::Look(WindowId window)
     return image;
 }
 
+void ProgramTest::ExpectSameLook(const Image& seen, const Image& expected, const std::string& what, int tolerance)
+{
+    if (seen == expected)
+        return;
+    std::ostringstream difference;
+    if (seen.Width() != expected.Width() || seen.Height() != expected.Height()) {
+        difference << "a grab of " << seen.Width() << " x " << seen.Height() << " pixels, not " << expected.Width()
+                   << " x " << expected.Height();
+    } else {
+        int count = 0;
+        for (int y = 0; y < seen.Height(); ++y)
+            for (int x = 0; x < seen.Width(); ++x)
+                if (!(seen.At(x, y) == expected.At(x, y)) && count++ == 0)
+                    difference << "first at (" << x << ", " << y << "): " << Describe(seen.At(x, y)) << " where "
+                               << Describe(expected.At(x, y)) << " was expected; ";
+        difference << count << " pixels differ";
+        if (count <= tolerance)
+            return;
+    }
+    static int saved = 0;
+    const std::string name = "look-" + std::to_string(++saved);
+    seen.SavePpm(Files().WorkDirectory() / (name + "-seen.ppm"));
+    expected.SavePpm(Files().WorkDirectory() / (name + "-expected.ppm"));
+    ADD_FAILURE() << "expected " << what << "; " << difference.str() << " (" << name << "-*.ppm)";
+}
+
+WindowId ProgramTest::ExpectMessageBoxNaming(const std::string& error, const std::string& file)
+{
+    const WindowId box = Program().WaitForMessageBox();
+    const std::string text = Program().MessageBoxText(box);
+    EXPECT_NE(text.find("\n" + error), std::string::npos)
+        << "expected the box to name the error \"" << error << "\"; it says:\n" << text;
+    EXPECT_NE(text.find(file), std::string::npos)
+        << "expected the box to name the file " << file << "; it says:\n" << text;
+    return box;
+}
+
 void ProgramTest::CloseAndExpectExit(WindowId window)
 {
     Screen().Close(window);
     EXPECT_EQ(Program().WaitForExit(), 0) << "expected exit status 0 after a close";
-}
-
-StartOptions AsOrdinaryUser(Sandbox& files, const LocalTime& time)
-{
-    if (::geteuid() != 0)
-        return {time, {}, {}};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        throw std::runtime_error("the tests run as root and there is no user \"nobody\" to run the program as");
-    files.GiveTo(nobody->pw_uid, nobody->pw_gid);
-    return {time,
-            {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid), "--regid=" + std::to_string(nobody->pw_gid),
-             "--clear-groups", "--"},
-            {}};
 }
 
 }  // namespace e2e

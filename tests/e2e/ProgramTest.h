@@ -21,9 +21,14 @@ protected:
 
     // Writes a schedule of `entries` code strips and a position file, then starts the program.
     void StartWith(int entries, const LocalTime& time, int top = 1500, int left = 3000);
-    // The main window once it shows, and a grab of its client area.
+    // The main window once it shows and has painted, and a grab of its client area.
     WindowId MainWindow();
     Image Look(WindowId window);
+    // Expects two grabs to be the same pixel for pixel, but for at most `tolerance` pixels; when
+    // not, says where they differ and keeps both as images beside the test's logs.
+    void ExpectSameLook(const Image& seen, const Image& expected, const std::string& what, int tolerance = 0);
+    // Waits for the message box and expects its text to name the error and the file.
+    WindowId ExpectMessageBoxNaming(const std::string& error, const std::string& file);
     // Closes the window and expects a clean exit.
     void CloseAndExpectExit(WindowId window);
 
@@ -31,9 +36,5 @@ private:
     std::unique_ptr<Launcher> launcher_;
     std::unique_ptr<Session> session_;
 };
-
-// The start options that run the program as a user who may not write a read-only file: itself when
-// the tests run as an ordinary user, "nobody" when they run as root (who may write any file).
-StartOptions AsOrdinaryUser(Sandbox& files, const LocalTime& time);
 
 }  // namespace e2e

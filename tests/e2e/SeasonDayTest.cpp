@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/e2e/CodeStrip.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/WindowReading.h"
@@ -37,14 +38,6 @@ const SeasonDay SeasonDays[] = {
     {"LastMinuteInLosAngeles", {"2009-10-06 23:59:30", "America/Los_Angeles"}, 183, 182, {SeasonOver}, false},
 };
 
-std::string Rows(const std::vector<ListRow>& rows)
-{
-    std::string text;
-    for (const ListRow& row : rows)
-        text += (row.Code ? std::to_string(*row.Code) : std::string("(other text)")) + (row.Selected ? "* " : " ");
-    return text.empty() ? "(no rows)" : text;
-}
-
 class SeasonDayTest : public ProgramTest, public ::testing::WithParamInterface<SeasonDay> {
 protected:
     // The window on the season's first day with `text` as that day's entry: how the program draws
@@ -75,22 +68,24 @@ TEST_P(SeasonDayTest, TodayLineAndListShowTheDaysEntries)
     if (day.Today) {
         EXPECT_EQ(ReadTodayLine(client), *day.Today) << "expected the today line to show entry " << *day.Today;
     } else {
-        EXPECT_EQ(client.Crop(TodayLineText()), notice.Crop(TodayLineText()))
-            << "expected the today line to show the out-of-season notice";
+        ExpectSameLook(client.Crop(TodayLineText()), notice.Crop(TodayLineText()),
+                       "the today line to show the out-of-season notice");
     }
 
     const auto rows = ReadListRows(client);
-    ASSERT_GE(rows.size(), day.Rows.size()) << "the list shows " << Rows(rows);
+    ASSERT_GE(rows.size(), day.Rows.size()) << "the list shows " << Describe(rows);
     if (!day.Scrolls) {
-        EXPECT_EQ(rows.size(), day.Rows.size()) << "the list shows " << Rows(rows);
+        EXPECT_EQ(rows.size(), day.Rows.size()) << "the list shows " << Describe(rows);
     }
     for (std::size_t row = 0; row < day.Rows.size(); ++row) {
         if (day.Rows[row] == SeasonOver)
-            EXPECT_TRUE(client.Crop(rows[row].Band) == mark.Crop(rows[row].Band))
-                << "expected row " << row << " to read the season's end mark; the list shows " << Rows(rows);
+            // The selection's colours follow the window's activation, which may come before or
+            // after a grab, and shift the antialiased edges of the ink by a pixel or two.
+            ExpectSameLook(InkOf(client, rows[row].Band), InkOf(mark, rows[row].Band),
+                           "row " + std::to_string(row) + " to read the season's end mark", 8);
         else
-            EXPECT_EQ(rows[row].Code, day.Rows[row]) << "row " << row << "; the list shows " << Rows(rows);
-        EXPECT_EQ(rows[row].Selected, row == 0) << "row " << row << "; the list shows " << Rows(rows);
+            EXPECT_EQ(rows[row].Code, day.Rows[row]) << "row " << row << "; the list shows " << Describe(rows);
+        EXPECT_EQ(rows[row].Selected, row == 0) << "row " << row << "; the list shows " << Describe(rows);
     }
     EXPECT_EQ(ListScrolls(client), day.Scrolls);
 }

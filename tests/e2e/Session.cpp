@@ -4,12 +4,6 @@
 
 namespace e2e {
 
-namespace {
-
-constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
-}  // namespace
-
 Session::Session(const Launcher& launcher) : launcher_(launcher)
 {
     display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory());
@@ -75,7 +69,8 @@ WindowId Session::WaitForMessageBox()
         [this](WindowId candidate) { return desktop_->Title(candidate) == Title && desktop_->IsDialog(candidate); },
         Timeout);
     if (!box)
-        throw std::runtime_error("expected a message box titled \"" + std::string(Title) + "\" within 15 s; none showed" +
+        throw std::runtime_error("expected a message box titled \"" + std::string(Title) +
+                                 "\" within 15 s; none showed" +
                                  (program_ && program_->HasExited() ? " and the program has exited" : ""));
     return *box;
 }

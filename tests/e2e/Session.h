@@ -22,9 +22,13 @@ struct LocalTime {
 
 struct StartOptions {
     LocalTime Time;
-    std::vector<std::string> CommandPrefix;  // such as {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}
+    // Run in front of the program, such as {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}.
+    std::vector<std::string> CommandPrefix;
     Environment ExtraEnvironment;            // added to, or replacing, what Start sets
 };
+
+// The library that moves the program's clock (libfaketime), preloaded through LD_PRELOAD.
+inline constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 // One program run as a user meets it: a fresh directory with the installed program, an X display
 // with a window manager, the program started at a chosen local time, and what a user can do and

@@ -50,12 +50,7 @@ TEST_P(StartFailureTest, BoxNamesTheErrorAndNothingElseShowsOrChanges)
     const auto before = Files().Snapshot();
     Program().Start({{"2009-05-01 12:00:00", "UTC"}, {}, {}});
 
-    const WindowId box = Program().WaitForMessageBox();
-    const std::string text = Program().MessageBoxText(box);
-    EXPECT_NE(text.find(std::string("\n") + failure.Error), std::string::npos)
-        << "expected the box to name the error \"" << failure.Error << "\"; it says:\n" << text;
-    EXPECT_NE(text.find(failure.File), std::string::npos)
-        << "expected the box to name the file " << failure.File << "; it says:\n" << text;
+    const WindowId box = ExpectMessageBoxNaming(failure.Error, failure.File);
     EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
 
     Program().Dismiss(box);

@@ -10,14 +10,6 @@ namespace {
 
 const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
-std::string Rows(const std::vector<ListRow>& rows)
-{
-    std::string text;
-    for (const ListRow& row : rows)
-        text += (row.Code ? std::to_string(*row.Code) : std::string("(other text)")) + (row.Selected ? "* " : " ");
-    return text.empty() ? "(no rows)" : text;
-}
-
 // A line in twips as the layout gives it; every pixel between its ends must be the line colour.
 struct Line {
     const char* Name;
@@ -50,10 +42,10 @@ TEST_F(NormalStartTest, ShowsAtTheSavedPlaceWithTodaysEntryAndTheRestOfTheSeason
 
     EXPECT_EQ(ReadTodayLine(client), 24) << "expected the today line to show entry 24 on 2009-05-01";
     const auto rows = ReadListRows(client);
-    ASSERT_GE(rows.size(), 5u) << "expected the list to show entries 24 and on; it shows " << Rows(rows);
+    ASSERT_GE(rows.size(), 5u) << "expected the list to show entries 24 and on; it shows " << Describe(rows);
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        EXPECT_EQ(rows[row].Code, 24 + static_cast<int>(row)) << "row " << row << "; the list shows " << Rows(rows);
-        EXPECT_EQ(rows[row].Selected, row == 0) << "row " << row << "; the list shows " << Rows(rows);
+        EXPECT_EQ(rows[row].Code, 24 + static_cast<int>(row)) << "row " << row << "; the list shows " << Describe(rows);
+        EXPECT_EQ(rows[row].Selected, row == 0) << "row " << row << "; the list shows " << Describe(rows);
     }
     EXPECT_TRUE(ListScrolls(client)) << "expected a scroll bar for the 159 rows";
 }
@@ -115,7 +107,8 @@ TEST_F(NormalStartTest, ColoursAndFrameLinesStandWhereTheLayoutPutsThem)
     // The schedule frame's sides stop beside the top of the list: no line below y 1080.
     for (const int x : {Pixel(80), Pixel(3120)})
         for (int y = Pixel(1080) + 2; y < layout::ClientHeight; ++y)
-            ASSERT_NE(client.At(x, y), layout::LineColour) << "a line below the schedule frame's side at (" << x << ", " << y << ")";
+            ASSERT_NE(client.At(x, y), layout::LineColour)
+                << "a line below the schedule frame's side at (" << x << ", " << y << ")";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -25,7 +26,8 @@ std::string ReadDisplayNumber(int fd, ChildProcess& server)
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= 0ms || server.HasExited())
             throw std::runtime_error("Xvfb did not report a display number within 15 s (see xvfb.log)");
         pollfd entry{fd, POLLIN, 0};
@@ -55,19 +57,64 @@ bool WindowManagerRuns(Display* display)
     return found;
 }
 
+bool Manages(Display* display, Window window)
+{
+    const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* windows = reinterpret_cast<const unsigned long*>(data);
+        found = std::find(windows, windows + count, window) != windows + count;
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// openbox announces itself before it has finished starting, and a window mapped in between may
+// never be managed: wait until it manages a window of the test's own, then take that away again.
 void WaitForWindowManager(const std::string& name, ChildProcess& windowManager)
 {
     Display* display = XOpenDisplay(name.c_str());
     if (!display)
         throw std::runtime_error("cannot connect to the test's X server " + name);
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    const auto failed = [&] { return std::chrono::steady_clock::now() >= deadline || windowManager.HasExited(); };
+    const auto fail = [&] {
+        XCloseDisplay(display);
+        throw std::runtime_error("openbox did not take over " + name + " within 15 s (see openbox.log)");
+    };
     while (!WindowManagerRuns(display)) {
-        if (std::chrono::steady_clock::now() >= deadline || windowManager.HasExited()) {
-            XCloseDisplay(display);
-            throw std::runtime_error("openbox did not take over " + name + " within 15 s (see openbox.log)");
+        if (failed())
+            fail();
+        std::this_thread::sleep_for(20ms);
+    }
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    auto mappedAt = std::chrono::steady_clock::now();
+    XMapWindow(display, probe);
+    XSync(display, False);
+    while (!Manages(display, probe)) {
+        if (failed()) {
+            XDestroyWindow(display, probe);
+            fail();
+        }
+        if (std::chrono::steady_clock::now() - mappedAt > 500ms) {
+            XUnmapWindow(display, probe);
+            XMapWindow(display, probe);
+            XSync(display, False);
+            mappedAt = std::chrono::steady_clock::now();
         }
         std::this_thread::sleep_for(20ms);
     }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    while (Manages(display, probe) && !failed())
+        std::this_thread::sleep_for(20ms);
     XCloseDisplay(display);
 }
 

@@ -51,6 +51,28 @@ std::vector<ListRow> ReadListRows(const Image& client)
     return rows;
 }
 
+std::string Describe(const std::vector<ListRow>& rows)
+{
+    std::string text;
+    for (const ListRow& row : rows) {
+        if (!text.empty())
+            text += ' ';
+        text += row.Code ? std::to_string(*row.Code) : std::string("(other text)");
+        if (row.Selected)
+            text += '*';
+    }
+    return text.empty() ? "(no rows)" : text;
+}
+
+Image WithoutTheList(const Image& client)
+{
+    Image rest = client;
+    for (int y = layout::List.Y; y < layout::List.Y + layout::List.Height; ++y)
+        for (int x = layout::List.X; x < layout::List.X + layout::List.Width; ++x)
+            rest.Set(x, y, {});
+    return rest;
+}
+
 bool ListScrolls(const Image& client)
 {
     // The lowest corner: a scroll bar's button, or the list's background below its last row (a

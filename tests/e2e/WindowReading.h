@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/Image.h"
@@ -36,6 +37,10 @@ struct ListRow {
 // The rows that show whole in the list, from the top, told apart by the blank pixel rows between
 // their texts; a row without ink (an empty entry) does not show.
 std::vector<ListRow> ReadListRows(const Image& client);
+// The grab with the list painted over in black: all that the list's selection and focus leave alone.
+Image WithoutTheList(const Image& client);
+// The rows as a test's message shows them: "24* 25 26", the selected row starred.
+std::string Describe(const std::vector<ListRow>& rows);
 // Whether the list shows a vertical scroll bar, that is, holds more rows than show.
 bool ListScrolls(const Image& client);
 

@@ -42,21 +42,33 @@ INSTANTIATE_TEST_SUITE_P(Dates, SeasonCalendarTest,
                                          CalendarCase{1970y / January / 1, 0, 1},
                                          CalendarCase{2100y / February / 28, 182, 1}));
 
+// Time zones in the POSIX form, which both C libraries the program runs on understand.
+void SetTimeZone(const char* zone)
+{
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone)
+        setenv("TZ", zone, 1);
+    else
+        unsetenv("TZ");
+    tzset();
+#endif
+}
+
 // The day turns at local midnight, not at midnight in UTC.
 TEST(LocalDate, TurnsAtLocalMidnight)
 {
-    setenv("TZ", "Asia/Tokyo", 1);
-    tzset();
+    SetTimeZone("JST-9");
     const std::time_t lastSecondOfApril6InTokyo = 1239030000 - 1;  // 2009-04-06 14:59:59 UTC
     EXPECT_EQ(platform::LocalDate(lastSecondOfApril6InTokyo), 2009y / April / 6);
     EXPECT_EQ(platform::LocalDate(lastSecondOfApril6InTokyo + 1), 2009y / April / 7);
     EXPECT_EQ(platform::LocalDate(lastSecondOfApril6InTokyo + 86399), 2009y / April / 7);
 
-    setenv("TZ", "America/Los_Angeles", 1);
-    tzset();
+    SetTimeZone("PST8");
     EXPECT_EQ(platform::LocalDate(lastSecondOfApril6InTokyo + 1), 2009y / April / 6);
-    unsetenv("TZ");
-    tzset();
+    SetTimeZone(nullptr);
 }
 
 }  // namespace
