@@ -164,8 +164,17 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
         return;
     }
 
-    const WindowId window = MainWindow();
-    const Image client = Look(window);
+    const WindowId window = Program().WaitForMainWindow();
+    // Any text may cover the list, so the window has painted once its today line shows ink.
+    Image client;
+    ASSERT_TRUE(Screen().WaitUntil(
+        [&] {
+            client = Screen().Grab(window);
+            return client.Width() == layout::ClientWidth && client.At(1, 1) == layout::Background &&
+                   HasInk(client, TodayLineText());
+        },
+        Session::Timeout))
+        << "expected the window to paint its today line within 15 s";
     EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{c.Place}))
         << "expected the frame to show at (" << c.Place.first << ", " << c.Place.second << ") only";
     if (!c.Codes.empty()) {
