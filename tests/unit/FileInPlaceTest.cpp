@@ -1,8 +1,10 @@
-// What stands in place of a data file at a load: a directory, a symbolic link to nothing, or a file
-// that the user may not read. The load stops with an error that names the file, the window stays
+// What stands in place of a data file at a load: a directory, a symbolic link to nothing, a file
+// that the user may not read, a pipe, or a link to a device that never ends. The load stops with an error that names the file, the window stays
 // as it was, and the other file keeps its bytes.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -19,7 +21,7 @@ using namespace std::chrono;
 
 namespace {
 
-enum class Standing { Directory, DanglingLink, Unreadable };
+enum class Standing { Directory, DanglingLink, Unreadable, Pipe, LinkToADevice };
 
 struct FileInPlace {
     const char* name;
@@ -44,6 +46,14 @@ void Put(const tests::TestDirectory& files, const FileInPlace& c)
         break;
     case Standing::Unreadable:
         std::filesystem::permissions(path, std::filesystem::perms::none);
+        break;
+    case Standing::Pipe:
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        break;
+    case Standing::LinkToADevice:
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink("/dev/zero", path);
         break;
     }
 }
@@ -75,8 +85,9 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error)) + "\n" +
                            platform::PathText(files.Path() / c.file) +
                            (c.standing == Standing::Directory ? "\nIt is a directory." : ""));
-    if (c.file == std::string("nittei.txt"))
+    if (c.file == std::string("nittei.txt")) {
         EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,11 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                     platform::ErrorKind::FileNotFound},
         FileInPlace{"ScheduleIsUnreadable", "nittei.txt", Standing::Unreadable,
                     platform::ErrorKind::AccessDenied},
+        FileInPlace{"ScheduleIsAPipe", "nittei.txt", Standing::Pipe, platform::ErrorKind::NotAFile},
+        FileInPlace{"ScheduleIsALinkToADevice", "nittei.txt", Standing::LinkToADevice,
+                    platform::ErrorKind::NotAFile},
         FileInPlace{"PositionIsADirectory", "ichi.txt", Standing::Directory, platform::ErrorKind::NotAFile},
         FileInPlace{"PositionIsADanglingLink", "ichi.txt", Standing::DanglingLink,
                     platform::ErrorKind::FileNotFound},
         FileInPlace{"PositionIsUnreadable", "ichi.txt", Standing::Unreadable,
-                    platform::ErrorKind::AccessDenied}),
+                    platform::ErrorKind::AccessDenied},
+        FileInPlace{"PositionIsAPipe", "ichi.txt", Standing::Pipe, platform::ErrorKind::NotAFile},
+        FileInPlace{"PositionIsALinkToADevice", "ichi.txt", Standing::LinkToADevice,
+                    platform::ErrorKind::NotAFile}),
     [](const testing::TestParamInfo<FileInPlace>& info) { return info.param.name; });
 
 }  // namespace
