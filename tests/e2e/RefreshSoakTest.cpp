@@ -41,12 +41,13 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
                                        Session::Timeout))
             << "refresh " << refresh << ": expected ichi.txt to be rewritten within 15 s";
         ASSERT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "refresh " << refresh;
-        if (refresh % 100 == 0) {
-            Image now;
-            Screen().WaitUntil([&] { return (now = Screen().Grab(window)) == firstLoad; }, Session::Timeout);
-            ExpectSameLook(now, firstLoad, "the window to show the first load's display after refresh " +
-                                               std::to_string(refresh));
-        }
+        // The same rows, the first selected and the scroll bar's thumb as long: one load's rows.
+        Image now;
+        Screen().WaitUntil([&] { return (now = Screen().Grab(window)) == firstLoad; }, Session::Timeout);
+        ExpectSameLook(now, firstLoad, "the window to show the first load's display after refresh " +
+                                           std::to_string(refresh));
+        if (HasFailure())
+            return;
         if (refresh == WarmUp)
             peakAfterWarmUp = PeakMemoryKiB(*program).value_or(0);
     }
