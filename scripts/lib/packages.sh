@@ -6,7 +6,7 @@ RUN_PACKAGES=(
 # And those that the tests need besides.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
-    libfaketime tzdata libx11-dev libxtst-dev
+    libfaketime libx11-dev libxtst-dev
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

@@ -32,10 +32,11 @@ const SeasonDay SeasonDays[] = {
     {"Day182Of183Entries", {"2009-10-06 12:00:00", "UTC"}, 183, 182, {SeasonOver}, false},
     {"Day182Of186Entries", {"2009-10-06 12:00:00", "UTC"}, 186, 182, {SeasonOver, 183, 184, 185}, false},
     {"DayAfterTheSeason", {"2009-10-07 00:00:00", "UTC"}, 183, std::nullopt, {SeasonOver}, false},
-    // Local midnight decides, not universal time: in Tokyo the season has begun while it is still
-    // 2009-04-06 in UTC; in Los Angeles its last day lasts while it is 2009-10-07 in UTC.
-    {"FirstMinuteInTokyo", {"2009-04-07 00:00:30", "Asia/Tokyo"}, 183, 0, {0, 1, 2, 3, 4}, true},
-    {"LastMinuteInLosAngeles", {"2009-10-06 23:59:30", "America/Los_Angeles"}, 183, 182, {SeasonOver}, false},
+    // Local midnight decides, not universal time: in Japan the season has begun while it is still
+    // 2009-04-06 in UTC; in California its last day lasts while it is 2009-10-07 in UTC. The zones
+    // are in the POSIX form, which needs no time zone database.
+    {"FirstMinuteInJapan", {"2009-04-07 00:00:30", "JST-9"}, 183, 0, {0, 1, 2, 3, 4}, true},
+    {"LastMinuteInCalifornia", {"2009-10-06 23:59:30", "PST8PDT,M3.2.0,M11.1.0"}, 183, 182, {SeasonOver}, false},
 };
 
 class SeasonDayTest : public ProgramTest, public ::testing::WithParamInterface<SeasonDay> {

@@ -14,7 +14,8 @@
 
 namespace e2e {
 
-// The local wall-clock time at which the program starts, in a time zone of the tz database.
+// The local wall-clock time at which the program starts, and the time zone (a TZ value, such as
+// "UTC" or "JST-9") in which it is local.
 struct LocalTime {
     std::string DateTime;  // "2009-05-01 12:00:00"; the clock runs on from there
     std::string Zone = "UTC";
