@@ -76,6 +76,11 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
     list->setUniformItemSizes(true);
     list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Style(list, control, QPalette::Text, QPalette::Base);
+    // A list box keeps the colour of its selected row when its window loses the focus.
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
     return list;
 }
 
