@@ -9,6 +9,9 @@ TEST_PACKAGES=(
     libfaketime libx11-dev libxtst-dev
 )
 
+# The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
+TEST_PACKAGES+=(clang libclang-rt-14-dev)
+
 # And those of the Windows build, cross-built here, and of its tests under Wine.
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 libfaketime
