@@ -77,13 +77,28 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
     list->setUniformItemSizes(true);
     list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Style(list, control, QPalette::Text, QPalette::Base);
+    // A list box keeps the colour of its selected row when its window loses the focus.
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
     return list;
+}
+
+// Qt lays out the whole text of a label or a list row at every paint, and a schedule line of
+// megabytes would freeze the window for seconds at each. No control is wide enough to show more
+// than a few dozen characters of an entry: keep its start, far more than ever shows.
+QString ShownText(std::string_view bytes)
+{
+    constexpr std::size_t MostBytesShown = 4096;
+    return Cp932Text(bytes.substr(0, MostBytesShown));
 }
 
 bool PlaceableInPixels(float twips)
 {
     // X11 places a window at 16-bit coordinates.
-    return std::isfinite(twips) && std::fabs(twips / TwipsPerPixel) <= 32767.0f;
+    const double pixels = std::round(static_cast<double>(twips) / TwipsPerPixel);
+    return std::isfinite(pixels) && pixels >= -32768 && pixels <= 32767;
 }
 
 }  // namespace
@@ -95,7 +110,9 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
     setWindowIcon(QIcon(QStringLiteral(":/todays-brimsel.png")));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColor(description.Background));
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -173,7 +190,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 
 void FormWidget::SetCaption(platform::ControlId label, std::string_view text)
 {
-    (label == platform::ControlId::Label2 ? todayLine_ : heading_)->setText(Cp932Text(text));
+    (label == platform::ControlId::Label2 ? todayLine_ : heading_)->setText(ShownText(text));
 }
 
 void FormWidget::ClearList()
@@ -184,9 +201,9 @@ void FormWidget::ClearList()
 void FormWidget::SetListRow(std::int16_t row, std::string_view text)
 {
     if (row == list_->count())
-        list_->addItem(Cp932Text(text));
+        list_->addItem(ShownText(text));
     else if (QListWidgetItem* item = list_->item(row))
-        item->setText(Cp932Text(text));
+        item->setText(ShownText(text));
     else
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
                                      "Row " + std::to_string(row) + " of the list");
