@@ -1,6 +1,9 @@
 # The package is the portable folder: the program, its two data files and the README, side by side,
 # since the program finds its files beside itself. `scripts/package` builds it; on Linux a tarball,
 # which also carries what `install-desktop` needs, and for Windows a ZIP.
+if(NOT TARGET todays-brimsel)
+    return()  # no front end, no program to package
+endif()
 install(TARGETS todays-brimsel RUNTIME DESTINATION .)
 install(FILES data/nittei.txt data/ichi.txt DESTINATION .)
 install(DIRECTORY docs/screenshots DESTINATION .)
@@ -10,7 +13,7 @@ if(BRIMSEL_FRONT_END STREQUAL "qt")
     install(FILES platform/qt/todays-brimsel.desktop platform/qt/todays-brimsel.png DESTINATION .)
     set(CPACK_GENERATOR TGZ)
     set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
-else()
+elseif(BRIMSEL_FRONT_END STREQUAL "win32")
     # Windows opens a .txt with a double-click; with a byte order mark and CR LF, even an old
     # Notepad on a Japanese Windows reads it as UTF-8.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/INSTALL.md)
