@@ -1,0 +1,45 @@
+# shellcheck shell=bash
+# Sourced by the package tests after X11Session.sh: a package built from a build tree, unpacked
+# into a new directory, and its program started there as a user starts it.
+
+# Builds the package of cpack generator $1 from build tree $2 and unpacks it; sets Package, and
+# Folder, the one folder that it unpacks into. That folder holds exactly the files named in $4
+# (sorted, separated by spaces), among them the data files of source tree $3 as they ship.
+UnpackPackage() {
+    local generator=$1 build=$2 source=$3 expected=$4 packages unpacked
+    cpack -G "$generator" --config "$build/CPackConfig.cmake" -B "$TestScratch/packages" \
+        >"$TestScratch/cpack.log" || Fail "cpack failed: $(cat "$TestScratch/cpack.log")"
+    packages=("$TestScratch"/packages/todays-brimsel-*)
+    [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || Fail "cpack made not one package: ${packages[*]}"
+    Package=${packages[0]}
+    unpacked=$TestScratch/unpacked
+    mkdir "$unpacked"
+    (cd "$unpacked" && cmake -E tar xf "$Package")
+    [ "$(find "$unpacked" -mindepth 1 -maxdepth 1 | wc -l)" -eq 1 ] && [ -d "$unpacked"/todays-brimsel-* ] ||
+        Fail "the package does not unpack into one folder: $(ls "$unpacked")"
+    Folder=$(echo "$unpacked"/todays-brimsel-*)
+    [ "$(ls "$Folder" | sort | tr '\n' ' ')" = "$expected " ] || Fail "the folder holds $(ls "$Folder" | tr '\n' ' ')"
+    cmp "$source/data/nittei.txt" "$Folder/nittei.txt" || Fail "nittei.txt differs from the shipped schedule"
+    cmp "$source/data/ichi.txt" "$Folder/ichi.txt" || Fail "ichi.txt differs from the shipped position file"
+}
+
+# Starts the command $2... from another directory on a day in the season, waits up to $1 seconds for
+# its window, closes it through the window manager as a user does, and checks that the program
+# ended well, having saved its unchanged place in Folder and nowhere else.
+RunAndClose() {
+    local seconds=$1 window
+    shift
+    local shipped
+    shipped=$(cat "$Folder/ichi.txt")
+    StartX
+    touch -d 2001-01-01 "$Folder/ichi.txt"
+    cd "$TestScratch"
+    StartOnDate 2009-05-01 "$@"
+    window=$(WaitForWindow "Today's Brimsel 2009" "$seconds")
+    wmctrl -i -c "$window"
+    WaitForExit "$ProgramPid"
+    [ "$ExitStatus" -eq 0 ] || Fail "the program ended with status $ExitStatus"
+    [ "$(stat -c %Y "$Folder/ichi.txt")" -gt "$(date -d 2001-01-02 +%s)" ] || Fail "the close did not save the place"
+    [ "$(cat "$Folder/ichi.txt")" = "$shipped" ] || Fail "the window did not stay at the shipped place"
+    [ ! -e "$TestScratch/ichi.txt" ] || Fail "the program wrote its position file into the working directory"
+}
