@@ -15,9 +15,9 @@ UnpackPackage() {
     unpacked=$TestScratch/unpacked
     mkdir "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$Package")
-    [ "$(find "$unpacked" -mindepth 1 -maxdepth 1 | wc -l)" -eq 1 ] && [ -d "$unpacked"/todays-brimsel-* ] ||
+    Folder=$(find "$unpacked" -mindepth 1 -maxdepth 1)
+    [ "$(printf '%s\n' "$Folder" | wc -l)" -eq 1 ] && [ -d "$Folder" ] ||
         Fail "the package does not unpack into one folder: $(ls "$unpacked")"
-    Folder=$(echo "$unpacked"/todays-brimsel-*)
     [ "$(ls "$Folder" | sort | tr '\n' ' ')" = "$expected " ] || Fail "the folder holds $(ls "$Folder" | tr '\n' ' ')"
     cmp "$source/data/nittei.txt" "$Folder/nittei.txt" || Fail "nittei.txt differs from the shipped schedule"
     cmp "$source/data/ichi.txt" "$Folder/ichi.txt" || Fail "ichi.txt differs from the shipped position file"
@@ -33,7 +33,7 @@ RunAndClose() {
     shipped=$(cat "$Folder/ichi.txt")
     StartX
     touch -d 2001-01-01 "$Folder/ichi.txt"
-    cd "$TestScratch"
+    cd "$TestScratch" || Fail "no scratch directory"
     StartOnDate 2009-05-01 "$@"
     window=$(WaitForWindow "Today's Brimsel 2009" "$seconds")
     wmctrl -i -c "$window"
