@@ -3,6 +3,9 @@
 // 96 DPI, and the place it saves stays in twips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "tests/e2e/CodeStrip.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/Session.h"
