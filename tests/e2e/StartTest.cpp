@@ -10,18 +10,6 @@ namespace {
 
 const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
-// A line in twips as the layout gives it; every pixel between its ends must be the line colour.
-struct Line {
-    const char* Name;
-    int FromX, FromY, ToX, ToY;
-};
-
-const Line Lines[] = {
-    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},   {"Line3", 80, 600, 80, 200},
-    {"Line4", 80, 600, 3120, 600},    {"Line5", 3120, 200, 3120, 600}, {"Line6", 1000, 800, 3120, 800},
-    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},   {"Line9", 80, 1080, 80, 800},
-};
-
 int Pixel(int twips)
 {
     return (twips + layout::TwipsPerPixel / 2) / layout::TwipsPerPixel;
@@ -78,7 +66,7 @@ TEST_F(NormalStartTest, ColoursAndFrameLinesStandWhereTheLayoutPutsThem)
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(InkColour(client, rows[1].Band), layout::ListText) << "the text colour of the list's second row";
 
-    for (const Line& line : Lines) {
+    for (const layout::Line& line : layout::Lines) {
         const int x0 = Pixel(std::min(line.FromX, line.ToX)), x1 = Pixel(std::max(line.FromX, line.ToX));
         const int y0 = Pixel(std::min(line.FromY, line.ToY)), y1 = Pixel(std::max(line.FromY, line.ToY));
         int gaps = 0;

@@ -22,6 +22,18 @@ inline constexpr Rgb LineColour{0, 0, 0};
 inline constexpr Rgb TodayLineText{128, 64, 0};
 inline constexpr Rgb ListText{128, 0, 0};
 
+// A line in twips as the layout gives it; every pixel between its ends must be the line colour.
+struct Line {
+    const char* Name;
+    int FromX, FromY, ToX, ToY;
+};
+
+inline constexpr Line Lines[] = {
+    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},   {"Line3", 80, 600, 80, 200},
+    {"Line4", 80, 600, 3120, 600},    {"Line5", 3120, 200, 3120, 600}, {"Line6", 1000, 800, 3120, 800},
+    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},   {"Line9", 80, 1080, 80, 800},
+};
+
 }  // namespace layout
 
 // The area of the today line that holds its text, clear of the frame's lines.

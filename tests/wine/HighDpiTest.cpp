@@ -3,6 +3,9 @@
 // 96 DPI, and the place it saves stays in twips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "tests/e2e/CodeStrip.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/Session.h"
@@ -48,17 +51,6 @@ protected:
     Session session_;
 };
 
-struct Line {
-    const char* Name;
-    int FromX, FromY, ToX, ToY;
-};
-
-const Line Lines[] = {
-    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},   {"Line3", 80, 600, 80, 200},
-    {"Line4", 80, 600, 3120, 600},    {"Line5", 3120, 200, 3120, 600}, {"Line6", 1000, 800, 3120, 800},
-    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},   {"Line9", 80, 1080, 80, 800},
-};
-
 TEST_F(HighDpiTest, EverythingScalesAndThePlaceStaysInTwips)
 {
     session_.Files().Write("nittei.txt", CodedSchedule(183));
@@ -69,7 +61,7 @@ TEST_F(HighDpiTest, EverythingScalesAndThePlaceStaysInTwips)
 
     EXPECT_EQ(client.Width(), 318);
     EXPECT_EQ(client.Height(), 250);
-    for (const Line& line : Lines)
+    for (const layout::Line& line : layout::Lines)
         for (int x = Pixel(std::min(line.FromX, line.ToX)); x <= Pixel(std::max(line.FromX, line.ToX)); ++x)
             for (int y = Pixel(std::min(line.FromY, line.ToY)); y <= Pixel(std::max(line.FromY, line.ToY)); ++y)
                 ASSERT_EQ(client.At(x, y), layout::LineColour) << line.Name << " at (" << x << ", " << y << ")";
