@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -92,7 +93,8 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
 {
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/todays-brimsel.png")));
+    // Naming the format spares Qt loading every image format plugin to find out which it is.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/todays-brimsel.png"), "PNG")));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColor(description.Background));
