@@ -83,7 +83,8 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
 bool PlaceableInPixels(float twips)
 {
     // X11 places a window at 16-bit coordinates.
-    return std::isfinite(twips) && std::fabs(twips / TwipsPerPixel) <= 32767.0f;
+    const double pixels = std::round(static_cast<double>(twips) / TwipsPerPixel);
+    return std::isfinite(pixels) && pixels >= -32768 && pixels <= 32767;
 }
 
 }  // namespace
@@ -95,7 +96,9 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     setWindowTitle(ToText(description.Caption));
     // Naming the format spares Qt loading every image format plugin to find out which it is.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/todays-brimsel.png"), "PNG")));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColor(description.Background));
     palette.setColor(QPalette::WindowText, Qt::black);

@@ -3,7 +3,7 @@
 
 #include "platform/qt/ExecutableDirectory.h"
 #include "platform/qt/FormWidget.h"
-#include "platform/qt/SystemClock.h"
+#include "platform/SystemClock.h"
 #include "platform/qt/TerminationSignals.h"
 
 namespace {
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
 {
     PreferX11();
     QApplication application(argc, argv);
-    const qtui::SystemClock clock;
+    const platform::SystemClock clock;
     const qtui::ExecutableDirectory directory;
     qtui::FormWidget window(clock, directory);
     if (!window.Load())

@@ -1,0 +1,273 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "FakeHost.h"
+#include "TestFiles.h"
+#include "app/WindowDescription.h"
+#include "platform/qt/Cp932Text.h"
+#include "platform/qt/FormWidget.h"
+
+using namespace std::chrono;
+
+namespace {
+
+// The program's files in a test directory, and its window on them.
+struct Program {
+    explicit Program(year_month_day today = 2009y / April / 8) : clock(today)
+    {
+        files.Write("nittei.txt", "first\r\nsecond\r\nthird\r\n");
+        files.Write("ichi.txt", "1500 \r\n3000 \r\n");
+    }
+
+    tests::TestDirectory files;
+    tests::FixedDirectory directory{files.Path()};
+    tests::FixedClock clock;
+    qtui::FormWidget window{clock, directory};
+
+    QLabel* Label(const char* name) { return window.findChild<QLabel*>(name); }
+    QListWidget* List() { return window.findChild<QListWidget*>("List1"); }
+    QStringList Rows()
+    {
+        QStringList rows;
+        for (int i = 0; i < List()->count(); ++i)
+            rows << List()->item(i)->text();
+        return rows;
+    }
+};
+
+// Dismisses the message box that comes up, keeping its text; gives up after a few seconds.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+                timer_.stop();
+            } else if (++ticks_ > 250) {
+                timer_.stop();
+            }
+        });
+        timer_.start();
+    }
+
+    QString text;
+
+private:
+    QTimer timer_;
+    int ticks_ = 0;
+};
+
+}  // namespace
+
+class FormWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIsBuiltFromItsDescription();
+    void controlsAreWhereTheDescriptionPutsThem_data();
+    void controlsAreWhereTheDescriptionPutsThem();
+    void fontsAreAFixedWidthJapaneseFace();
+    void linesShowAboveTheLabels_data();
+    void linesShowAboveTheLabels();
+    void textsAreDecodedAsCodePage932();
+    void loadShowsTodayAndTheRestOfTheSeason();
+    void doubleClickOnTheBlankEndOfTheTodayLineRefreshes();
+    void otherClicksDoNothing();
+    void closeWritesThePlaceOnce();
+    void aFailedRefreshIsReportedAndWritesNothingMore();
+    void aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused();
+};
+
+void FormWidgetTest::windowIsBuiltFromItsDescription()
+{
+    Program program;
+    QCOMPARE(program.window.windowTitle(), QStringLiteral("Today's Brimsel 2009"));
+    QCOMPARE(program.window.size(), QSize(212, 167));
+    QCOMPARE(program.window.palette().color(QPalette::Window), QColor(192, 255, 192));
+    QVERIFY(!program.window.windowIcon().isNull());
+    QCOMPARE(program.Label("Label2")->text(), QStringLiteral("Today Game"));
+    QCOMPARE(program.Label("Label1(1)")->text(), QStringLiteral("Schedule"));
+    QCOMPARE(program.List()->count(), 0);
+}
+
+void FormWidgetTest::controlsAreWhereTheDescriptionPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("Label1(0)") << "Label1(0)" << QRect(16, 8, 137, 17) << QColor(64, 0, 0) << QColor(192, 255, 192);
+    QTest::newRow("Label2") << "Label2" << QRect(8, 24, 201, 17) << QColor(128, 64, 0) << QColor(192, 255, 192);
+    QTest::newRow("Label1(1)") << "Label1(1)" << QRect(16, 48, 49, 17) << QColor(128, 0, 0) << QColor(192, 255, 192);
+    QTest::newRow("List1") << "List1" << QRect(8, 64, 197, 92) << QColor(128, 0, 0) << QColor(192, 255, 255);
+}
+
+void FormWidgetTest::controlsAreWhereTheDescriptionPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    Program program;
+    QWidget* control = program.window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    const bool isList = name == "List1";
+    QCOMPARE(control->palette().color(isList ? QPalette::Text : QPalette::WindowText), text);
+    QCOMPARE(control->palette().color(isList ? QPalette::Base : QPalette::Window), background);
+}
+
+void FormWidgetTest::fontsAreAFixedWidthJapaneseFace()
+{
+    Program program;
+    for (const char* name : {"Label1(0)", "Label2", "Label1(1)"}) {
+        const QFontInfo font(program.Label(name)->font());
+        const QFontMetricsF metrics(program.Label(name)->font());
+        QVERIFY2(metrics.horizontalAdvance('i') == metrics.horizontalAdvance('W'), qPrintable(font.family()));
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("ゴ")), 2 * metrics.horizontalAdvance('W'));
+        QVERIFY2(font.family().contains("Gothic") || font.family().contains(QStringLiteral("ゴシック")),
+                 qPrintable(font.family()));
+    }
+    QCOMPARE(QFontInfo(program.Label("Label2")->font()).pixelSize(), 12);
+    QCOMPARE(QFontInfo(program.Label("Label2")->font()).weight(), int(QFont::Bold));
+    QCOMPARE(QFontInfo(program.List()->font()).pixelSize(), 11);
+}
+
+// Pixels of the drawn window, where the stacking order shows.
+void FormWidgetTest::linesShowAboveTheLabels_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("black");
+    QTest::newRow("Line1 across Label1(0)") << QPoint(100, 13) << true;
+    QTest::newRow("Line1 at its right end") << QPoint(207, 13) << true;
+    QTest::newRow("Line2") << QPoint(8, 13) << true;
+    QTest::newRow("gap before Today") << QPoint(14, 13) << false;
+    QTest::newRow("gap after Today") << QPoint(47, 13) << false;
+    QTest::newRow("Line3") << QPoint(5, 30) << true;
+    QTest::newRow("Line4 across Label2") << QPoint(100, 40) << true;
+    QTest::newRow("Line5 across Label2") << QPoint(208, 30) << true;
+    QTest::newRow("Line8") << QPoint(10, 53) << true;
+    QTest::newRow("gap after Schedule") << QPoint(64, 53) << false;
+    QTest::newRow("Line6") << QPoint(120, 53) << true;
+    QTest::newRow("Line7 beside the list") << QPoint(208, 70) << true;
+    QTest::newRow("Line9 beside the list") << QPoint(5, 70) << true;
+    QTest::newRow("no line below the sides") << QPoint(5, 100) << false;
+}
+
+void FormWidgetTest::linesShowAboveTheLabels()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, black);
+    Program program;
+    const QImage image = program.window.grab().toImage();
+    const QColor seen = image.pixelColor(pixel);
+    QCOMPARE(seen == QColor(Qt::black), black);
+    if (!black)
+        QCOMPARE(seen, QColor(192, 255, 192));
+}
+
+void FormWidgetTest::textsAreDecodedAsCodePage932()
+{
+    QCOMPARE(qtui::Cp932Text("\x81\x60"), QString(QChar(0xFF5E)));
+    QCOMPARE(qtui::Cp932Text("\x87\x40"), QString(QChar(0x2460)));
+    QCOMPARE(qtui::Cp932Text("\x5c"), QStringLiteral("\\"));
+    QCOMPARE(qtui::Cp932Text("\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42"),
+             QStringLiteral("期間外です。"));
+    QCOMPARE(qtui::Cp932Text("\x82"), QString(QChar(0xFFFD)));
+    QCOMPARE(qtui::Cp932Text("a\x82\x20"), QStringLiteral("a\uFFFD "));
+    QCOMPARE(qtui::Cp932Text("\xff\x85\x40"), QStringLiteral("\uFFFD\uFFFD"));
+    QCOMPARE(qtui::Cp932Text(std::string_view("a\0b", 3)), QStringLiteral("a").append(QChar(0)).append('b'));
+}
+
+void FormWidgetTest::loadShowsTodayAndTheRestOfTheSeason()
+{
+    Program program;
+    QVERIFY(program.window.Load());
+    QCOMPARE(program.Label("Label1(0)")->text(), QStringLiteral("Today"));
+    QCOMPARE(program.Label("Label2")->text(), QStringLiteral("second"));
+    QCOMPARE(program.Rows(), QStringList({"second", "third"}));
+    QCOMPARE(program.List()->currentRow(), 0);
+    QCOMPARE(program.window.pos(), QPoint(200, 100));
+    QCOMPARE(program.window.Top(), 1500.0f);
+    QCOMPARE(program.window.Left(), 3000.0f);
+}
+
+void FormWidgetTest::doubleClickOnTheBlankEndOfTheTodayLineRefreshes()
+{
+    Program program;
+    QVERIFY(program.window.Load());
+    program.window.show();
+    program.files.Write("nittei.txt", "new first\r\nnew second\r\n");
+    program.List()->setCurrentRow(1);
+    QTest::mouseDClick(program.Label("Label2"), Qt::LeftButton, {}, QPoint(195, 8));
+    QCOMPARE(program.files.Read("ichi.txt"), std::string("1500\r\n3000\r\n"));
+    QCOMPARE(program.window.pos(), QPoint(200, 100));
+    QCOMPARE(program.Label("Label2")->text(), QStringLiteral("new second"));
+    QCOMPARE(program.Rows(), QStringList({"new second"}));
+    QCOMPARE(program.List()->currentRow(), 0);
+}
+
+void FormWidgetTest::otherClicksDoNothing()
+{
+    Program program;
+    QVERIFY(program.window.Load());
+    program.window.show();
+    QTest::mouseClick(program.Label("Label2"), Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mouseDClick(program.Label("Label2"), Qt::RightButton, {}, QPoint(20, 8));
+    QTest::mouseDClick(program.Label("Label1(0)"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(program.Label("Label1(1)"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(&program.window, Qt::LeftButton, {}, QPoint(100, 160));
+    QTest::mouseDClick(program.List()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    QCOMPARE(program.files.Read("ichi.txt"), std::string("1500 \r\n3000 \r\n"));
+    QCOMPARE(program.Label("Label2")->text(), QStringLiteral("second"));
+}
+
+void FormWidgetTest::closeWritesThePlaceOnce()
+{
+    Program program;
+    QVERIFY(program.window.Load());
+    program.window.show();
+    program.window.move(30, 45);
+    QVERIFY(program.window.close());
+    QCOMPARE(program.files.Read("ichi.txt"), std::string("675\r\n450\r\n"));
+    QVERIFY(!program.window.HasFailed());
+}
+
+void FormWidgetTest::aFailedRefreshIsReportedAndWritesNothingMore()
+{
+    Program program;
+    QVERIFY(program.window.Load());
+    program.window.show();
+    std::filesystem::remove(program.files.Path() / "nittei.txt");
+    MessageBoxCatcher catcher;
+    QTest::mouseDClick(program.Label("Label2"), Qt::LeftButton, {}, QPoint(20, 8));
+    QVERIFY2(catcher.text.startsWith("File not found\n"), qPrintable(catcher.text));
+    QVERIFY(catcher.text.contains("nittei.txt"));
+    QVERIFY(program.window.HasFailed());
+    QCOMPARE(program.Label("Label2")->text(), QStringLiteral("second"));
+
+    program.window.move(30, 45);
+    program.window.close();
+    QCOMPARE(program.files.Read("ichi.txt"), std::string("1500\r\n3000\r\n"));
+}
+
+void FormWidgetTest::aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused()
+{
+    Program program;
+    for (const float twips : {32767.0f * 15, -32768.0f * 15 + 1})
+        QVERIFY(program.window.SetTop(twips));
+    for (const float twips : {32768.0f * 15, -32769.0f * 15, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), 1e30f})
+        QVERIFY(!program.window.SetLeft(twips));
+}
+
+QTEST_MAIN(FormWidgetTest)
+#include "FormWidgetTest.moc"

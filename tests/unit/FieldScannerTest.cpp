@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/FieldScanner.h"
+
+namespace {
+
+struct FieldCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> fields;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
+
+std::vector<std::string> Fields(const std::string& bytes)
+{
+    std::stringbuf source(bytes);
+    platform::FieldScanner scanner(source);
+    std::vector<std::string> fields;
+    while (!scanner.AtEnd())
+        fields.push_back(scanner.ReadText());
+    return fields;
+}
+
+class FieldScannerTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldScannerTest, SplitsBytesIntoFields)
+{
+    EXPECT_EQ(Fields(GetParam().bytes), GetParam().fields);
+}
+
+// 0x82 0xa0 is "あ"; 0x81 0x60 is "～", 0x87 0x40 is "①" in code page 932.
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, FieldScannerTest,
+    testing::Values(
+        FieldCase{"Empty", "", {}},
+        FieldCase{"OneLinePerField", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+        FieldCase{"NoLineEndAfterTheLast", "a\r\nb", {"a", "b"}},
+        FieldCase{"CommaSplitsALine", "a,b\r\nc\r\n", {"a", "b", "c"}},
+        FieldCase{"QuotesKeepCommas", "\"a,b\"\r\nc\r\n", {"a,b", "c"}},
+        FieldCase{"BlanksInFrontAreSkipped", "   a b\r\n\t c\r\n", {"a b", "c"}},
+        FieldCase{"BlanksAtTheEndAreDropped", "a  \r\n", {"a"}},
+        FieldCase{"BlanksInsideAQuoteStay", "\"  a  \"\r\n", {"  a  "}},
+        FieldCase{"BlankLineIsAnEmptyField", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        FieldCase{"TwoLineEndsAtTheEndGiveAnEmptyField", "a\r\n\r\n", {"a", ""}},
+        FieldCase{"AdjacentCommasGiveAnEmptyField", "a,,b\r\n", {"a", "", "b"}},
+        FieldCase{"CommaBeforeALineEndGivesAnEmptyField", "a,\r\nb\r\n", {"a", "", "b"}},
+        FieldCase{"LoneLineFeedEndsALine", "a\nb\n", {"a", "b"}},
+        FieldCase{"LoneCarriageReturnEndsALine", "a\rb\r", {"a", "b"}},
+        FieldCase{"TextAfterAClosingQuoteIsDropped", "\"a\"b,c\r\n", {"a", "c"}},
+        FieldCase{"QuoteInsideAnUnquotedFieldStays", "a\"b\r\n", {"a\"b"}},
+        FieldCase{"MissingClosingQuoteEndsAtTheLineEnd", "\"a,b\r\nc\r\n", {"a,b", "c"}},
+        FieldCase{"EndOfFileMarkEndsTheText", "a\r\n\x1a" "b\r\n", {"a"}},
+        FieldCase{"DoubleByteTextPassesAsBytes", "\x82\xa0\x81\x60\x87\x40\\\r\n",
+                  {"\x82\xa0\x81\x60\x87\x40\\"}},
+        FieldCase{"NulBytesStay", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
+    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+
+struct NumberCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> numbers;
+};
+
+std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out << c.name; }
+
+class NumberFieldTest : public testing::TestWithParam<NumberCase> {};
+
+// Number fields end at a blank too, so that "480 960" holds two numbers.
+TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
+{
+    std::stringbuf source(GetParam().bytes);
+    platform::FieldScanner scanner(source);
+    std::vector<std::string> numbers;
+    while (!scanner.AtEnd())
+        numbers.push_back(scanner.ReadNumberText());
+    EXPECT_EQ(numbers, GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, NumberFieldTest,
+    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {"960", "480"}},
+                    NumberCase{"Comma", "960,480\r\n", {"960", "480"}},
+                    NumberCase{"Blanks", "  960  \r\n  480  \r\n", {"960", "480"}},
+                    NumberCase{"BlankBetween", "960 480\r\n", {"960", "480"}},
+                    NumberCase{"BlankAndComma", "960 , 480\r\n", {"960", "480"}},
+                    NumberCase{"Quoted", "\"960\"\r\n", {"960"}}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "RecordingWindow.h"
+#include "TestFiles.h"
+#include "app/Form1.h"
+#include "platform/ProgramError.h"
+
+using namespace std::chrono;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Form1Test : public testing::Test {
+protected:
+    Form1Test() : directory(files.Path())
+    {
+        files.Write("nittei.txt", "a\r\nb\r\nc\r\n");
+        files.Write("ichi.txt", "960\r\n480\r\n");
+    }
+
+    // Runs `handler` and returns the kind of error it raised.
+    template <typename Handler>
+    platform::ErrorKind Failure(Handler handler)
+    {
+        try {
+            handler();
+        } catch (const platform::ProgramError& error) {
+            return error.Kind();
+        }
+        ADD_FAILURE() << "the handler did not fail";
+        return {};
+    }
+
+    tests::TestDirectory files;
+    tests::FixedDirectory directory;
+    tests::FixedClock clock{2009y / April / 8};
+    tests::RecordingWindow window;
+    app::Form1 form{window, clock, directory};
+};
+
+TEST_F(Form1Test, LoadFillsTheWindowThenMovesIt)
+{
+    form.Form_Load();
+    EXPECT_EQ(window.calls, (Calls{"caption", "clear", "row", "select", "top", "left"}));
+    EXPECT_EQ(window.todayLine, "b");
+    EXPECT_EQ(window.rows, (Calls{"b", "c"}));
+    EXPECT_EQ(window.top, 960);
+    EXPECT_EQ(window.left, 480);
+}
+
+// Both files are read before anything in the window changes; nothing is written.
+TEST_F(Form1Test, AFailedReadingLeavesTheWindowAndTheFilesAlone)
+{
+    struct Case {
+        const char* file;
+        std::string bytes;  // empty: the file is removed
+        platform::ErrorKind error;
+    };
+    const Case cases[] = {
+        {"nittei.txt", "", platform::ErrorKind::FileNotFound},
+        {"ichi.txt", "", platform::ErrorKind::FileNotFound},
+        {"ichi.txt", "960\r\n", platform::ErrorKind::InputPastEnd},
+        {"nittei.txt", std::string(367, ',') + "\r\n", platform::ErrorKind::TooManyEntries},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.bytes.substr(0, 8));
+        tests::TestDirectory otherFiles;
+        otherFiles.Write("nittei.txt", "a\r\n");
+        otherFiles.Write("ichi.txt", "960\r\n480\r\n");
+        if (c.bytes.empty())
+            std::filesystem::remove(otherFiles.Path() / c.file);
+        else
+            otherFiles.Write(c.file, c.bytes);
+        const tests::FixedDirectory otherDirectory(otherFiles.Path());
+        tests::RecordingWindow otherWindow;
+        app::Form1 otherForm(otherWindow, clock, otherDirectory);
+
+        EXPECT_EQ(Failure([&] { otherForm.Form_Load(); }), c.error);
+        EXPECT_TRUE(otherWindow.calls.empty());
+        EXPECT_EQ(otherFiles.Exists("ichi.txt"), !(c.bytes.empty() && c.file == std::string("ichi.txt")));
+        if (std::string(c.file) != "ichi.txt") {
+            EXPECT_EQ(otherFiles.Read("ichi.txt"), "960\r\n480\r\n");
+        }
+    }
+}
+
+TEST_F(Form1Test, ARefusedPlaceStopsTheLoadAfterTheDisplayIsFilled)
+{
+    window.refuseTop = true;
+    EXPECT_EQ(Failure([&] { form.Form_Load(); }), platform::ErrorKind::PositionRefused);
+    EXPECT_EQ(window.calls, (Calls{"caption", "clear", "row", "select", "top"}));
+}
+
+TEST_F(Form1Test, ARefreshSavesThePlaceThenReloadsWhereTheWindowStands)
+{
+    form.Form_Load();
+    window.top = 600;
+    window.left = -150;
+    files.Write("nittei.txt", "x\r\ny\r\n");
+    form.Label2_DblClick();
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(window.top, 600);
+    EXPECT_EQ(window.left, -150);
+    EXPECT_EQ(window.todayLine, "y");
+    EXPECT_EQ(window.rows, (Calls{"y"}));
+}
+
+TEST_F(Form1Test, ACloseSavesThePlaceAndLetsTheCloseGoAhead)
+{
+    form.Form_Load();
+    window.top = 600;
+    window.left = -150;
+    std::int16_t cancel = 1;
+    form.Form_Unload(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+}
+
+// A refresh after the schedule was removed: the place is saved first, the reload stops, the display
+// stays, and from then on no handler does anything.
+TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
+{
+    form.Form_Load();
+    std::filesystem::remove(files.Path() / "nittei.txt");
+    window.top = 600;
+    window.calls.clear();
+    EXPECT_EQ(Failure([&] { form.Label2_DblClick(); }), platform::ErrorKind::FileNotFound);
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n480\r\n");
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(form.HasFailed());
+
+    files.Write("nittei.txt", "a\r\n");
+    window.top = 1200;
+    std::int16_t cancel = 1;
+    form.Form_Unload(cancel);
+    form.Label2_DblClick();
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n480\r\n");
+    EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(Form1Test, ARefreshThatCannotSaveDoesNotReload)
+{
+    form.Form_Load();
+    std::filesystem::remove(files.Path() / "ichi.txt");
+    std::filesystem::create_directory(files.Path() / "ichi.txt");
+    files.Write("nittei.txt", "x\r\ny\r\n");
+    window.calls.clear();
+    EXPECT_EQ(Failure([&] { form.Label2_DblClick(); }), platform::ErrorKind::NotAFile);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.todayLine, "b");
+}
+
+TEST_F(Form1Test, ACloseThatCannotSaveFailsAndLeavesTheOldFile)
+{
+    form.Form_Load();
+    std::filesystem::create_directory(files.Path() / "ichi.txt.tmp");
+    window.top = 600;
+    std::int16_t cancel = 1;
+    EXPECT_EQ(Failure([&] { form.Form_Unload(cancel); }), platform::ErrorKind::NotAFile);
+    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+}
+
+}  // namespace

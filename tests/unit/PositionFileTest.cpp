@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "FakeHost.h"
+#include "RecordingWindow.h"
+#include "TestFiles.h"
+#include "placement/ApplyPosition.h"
+#include "placement/ReadPosition.h"
+#include "placement/SavePosition.h"
+#include "platform/ProgramError.h"
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    float top, left;
+    std::optional<platform::ErrorKind> error;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
+
+class ReadPositionTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadPositionTest, ReadsTheFirstTwoNumbers)
+{
+    const ReadCase& c = GetParam();
+    tests::TestDirectory directory;
+    directory.Write("ichi.txt", c.bytes);
+    try {
+        const placement::SavedPosition position = placement::ReadPosition(directory.Path());
+        EXPECT_FALSE(c.error) << "no error";
+        EXPECT_EQ(position.SavedTop, c.top);
+        EXPECT_EQ(position.SavedLeft, c.left);
+        EXPECT_EQ(position.File, directory.Path() / "ichi.txt");
+    } catch (const platform::ProgramError& error) {
+        ASSERT_TRUE(c.error) << error.what();
+        EXPECT_EQ(error.Kind(), *c.error);
+        EXPECT_EQ(error.File(), directory.Path() / "ichi.txt");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadPositionTest,
+    testing::Values(ReadCase{"TwoLines", "960\r\n480\r\n", 960, 480, {}},
+                    ReadCase{"Negative", "600\r\n-150\r\n", 600, -150, {}},
+                    ReadCase{"NoLineEndAtTheEnd", "960\r\n480", 960, 480, {}},
+                    ReadCase{"Blanks", "  960  \r\n  480  \r\n", 960, 480, {}},
+                    ReadCase{"OneLineWithAComma", "960,480\r\n", 960, 480, {}},
+                    ReadCase{"OneLineWithABlank", "960 480\r\n", 960, 480, {}},
+                    ReadCase{"ThirdLineIsNotRead", "960\r\n480\r\ngarbage\r\n", 960, 480, {}},
+                    ReadCase{"NotANumberReadsAsZero", "abc\r\n480\r\n", 0, 480, {}},
+                    ReadCase{"Fraction", "0.5\r\n-0.1\r\n", 0.5f, -0.1f, {}},
+                    ReadCase{"OneLine", "960\r\n", 0, 0, platform::ErrorKind::InputPastEnd},
+                    ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(ReadPosition, AMissingFileIsNotFound)
+{
+    tests::TestDirectory directory;
+    try {
+        placement::ReadPosition(directory.Path());
+        FAIL() << "a missing file was read";
+    } catch (const platform::ProgramError& error) {
+        EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
+    }
+    EXPECT_FALSE(directory.Exists("ichi.txt"));
+}
+
+class SavePositionTest : public testing::TestWithParam<float> {};
+
+// What the window reports is written and reads back as the very same value.
+TEST_P(SavePositionTest, RoundTripsThePlace)
+{
+    tests::TestDirectory directory;
+    tests::RecordingWindow window;
+    window.top = GetParam();
+    window.left = -GetParam();
+    placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
+    const placement::SavedPosition position = placement::ReadPosition(directory.Path());
+    EXPECT_EQ(position.SavedTop, GetParam());
+    EXPECT_EQ(position.SavedLeft, -GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SavePositionTest,
+                         testing::Values(0.0f, 480.0f, -150.0f, 1234567.0f, 12345678.0f, 0.5f, -0.1f,
+                                         3.4e38f, std::numeric_limits<float>::denorm_min()));
+
+TEST(SavePosition, ReplacesTheWholeFileWithTwoCrLfLines)
+{
+    tests::TestDirectory directory;
+    directory.Write("ichi.txt", "1\r\n2\r\nthird line\r\n");
+    tests::RecordingWindow window;
+    window.top = 600;
+    window.left = -150;
+    placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
+    EXPECT_EQ(directory.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_FALSE(directory.Exists("ichi.txt.tmp"));
+}
+
+TEST(SavePosition, CreatesAMissingFile)
+{
+    tests::TestDirectory directory;
+    tests::RecordingWindow window;
+    window.top = 960;
+    window.left = 480;
+    placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
+    EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
+}
+
+// A save that cannot finish leaves the old file as it was.
+TEST(SavePosition, AFailedSaveLeavesTheOldFile)
+{
+    tests::TestDirectory directory;
+    directory.Write("ichi.txt", "960\r\n480\r\n");
+    std::filesystem::create_directory(directory.Path() / "ichi.txt.tmp");
+    tests::RecordingWindow window;
+    window.top = 600;
+    try {
+        placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
+        FAIL() << "the save went through";
+    } catch (const platform::ProgramError& error) {
+        EXPECT_EQ(error.File(), directory.Path() / "ichi.txt");
+    }
+    EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
+}
+
+TEST(SavePosition, ADirectoryInPlaceOfTheFileIsNoFile)
+{
+    tests::TestDirectory directory;
+    std::filesystem::create_directory(directory.Path() / "ichi.txt");
+    tests::RecordingWindow window;
+    try {
+        placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
+        FAIL() << "the save went through";
+    } catch (const platform::ProgramError& error) {
+        EXPECT_EQ(error.Kind(), platform::ErrorKind::NotAFile);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(directory.Path() / "ichi.txt"));
+}
+
+TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
+{
+    tests::RecordingWindow window;
+    placement::ApplyPosition({960, -480, "ichi.txt"}, window);
+    EXPECT_EQ(window.top, 960);
+    EXPECT_EQ(window.left, -480);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left"}));
+}
+
+TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFile)
+{
+    for (const bool refuseTop : {true, false}) {
+        tests::RecordingWindow window;
+        window.refuseTop = refuseTop;
+        window.refuseLeft = !refuseTop;
+        try {
+            placement::ApplyPosition({1e30f, 480, "/somewhere/ichi.txt"}, window);
+            FAIL() << "a refused place was applied";
+        } catch (const platform::ProgramError& error) {
+            EXPECT_EQ(error.Kind(), platform::ErrorKind::PositionRefused);
+            EXPECT_EQ(error.File(), "/somewhere/ichi.txt");
+        }
+        EXPECT_EQ(window.calls.size(), refuseTop ? 1u : 2u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RecordingWindow.h"
+#include "schedule/ShowSchedule.h"
+
+namespace {
+
+const std::string OutOfSeason = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";  // 期間外です。
+const std::string SeasonOver = "\x8f\x49\x97\xb9";                                   // 終了
+
+std::string Entry(int index) { return std::string(1, 'e').append(std::to_string(index)); }
+
+std::vector<std::string> Entries(int first, int last)
+{
+    std::vector<std::string> rows;
+    for (int i = first; i <= last; ++i)
+        rows.push_back(Entry(i));
+    return rows;
+}
+
+std::vector<std::string> Prepend(std::string first, std::vector<std::string> rest)
+{
+    rest.insert(rest.begin(), std::move(first));
+    return rest;
+}
+
+struct ShowCase {
+    const char* name;
+    float dayIndex;
+    std::int16_t outOfSeason;
+    float entryCount;
+    std::string todayLine;
+    std::vector<std::string> rows;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShowCase& c) { return out << c.name; }
+
+class ShowScheduleTest : public testing::TestWithParam<ShowCase> {};
+
+TEST_P(ShowScheduleTest, ShowsTodayAndTheDaysFromTodayOn)
+{
+    const ShowCase& c = GetParam();
+    schedule::ScheduleEntries entries;
+    for (int i = 0; i < static_cast<int>(c.entryCount); ++i)
+        entries.Store(i, Entry(i));
+    tests::RecordingWindow window;
+    window.heading = "";
+    window.rows = {"row of an earlier load"};
+
+    schedule::ShowSchedule({c.dayIndex, c.outOfSeason}, entries, c.entryCount, window);
+
+    EXPECT_EQ(window.heading, "Today");
+    EXPECT_EQ(window.todayLine, c.todayLine);
+    EXPECT_EQ(window.rows, c.rows);
+    EXPECT_EQ(window.selected, c.rows.empty() ? -1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, ShowScheduleTest,
+    testing::Values(
+        ShowCase{"BeforeTheSeason", 0, 1, 183, OutOfSeason, Entries(0, 182)},
+        ShowCase{"FirstDay", 0, 0, 183, "e0", Entries(0, 182)},
+        ShowCase{"DayBeforeTheLast", 181, 0, 183, "e181", Entries(181, 182)},
+        ShowCase{"LastDay", 182, 0, 183, "e182", {SeasonOver}},
+        ShowCase{"LastDayWithEntriesBeyond", 182, 0, 186, "e182",
+                 Prepend(SeasonOver, Entries(183, 185))},
+        ShowCase{"AfterTheSeason", 182, 1, 183, OutOfSeason, {SeasonOver}},
+        ShowCase{"AfterTheSeasonWithAnEmptyFile", 182, 1, 0, OutOfSeason, {SeasonOver}},
+        ShowCase{"LastDayWithAShortFile", 182, 0, 100, "", {SeasonOver}},
+        ShowCase{"FullCapacity", 0, 0, 366, "e0", Entries(0, 365)},
+        ShowCase{"NoEntryForTodayOrLater", 50, 0, 40, "", {}},
+        ShowCase{"EmptyFileInTheSeason", 0, 0, 0, "", {}}),
+    [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
+
+}  // namespace
