@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -18,6 +19,8 @@
 #include "platform/qt/LinesOverlay.h"
 #include "platform/qt/TodayLabel.h"
 #include "platform/qt/Twips.h"
+// An icon in an image file would have Qt load every image format plugin to find which reads it.
+#include "platform/qt/todays-brimsel.xpm"
 
 namespace qtui {
 
@@ -94,8 +97,7 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
 {
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
-    // Naming the format spares Qt loading every image format plugin to find out which it is.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/todays-brimsel.png"), "PNG")));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(todays_brimsel_xpm))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
