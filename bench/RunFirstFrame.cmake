@@ -1,6 +1,7 @@
 # Measures the program's start-up beside its baseline's, each standing in a fresh directory with the
 # shipped data, as a user's copy would: the program rewrites its position file there on every close.
-# Wants FIRST_FRAME, PROGRAM, BASELINE, DATA and RUNS; OUTPUT, where given, takes the figures.
+# Wants FIRST_FRAME, PROGRAM, BASELINE, DATA and RUNS. Optional: LAUNCHER, the command that runs
+# both (wine for the Windows build), and OUTPUT, the file that takes the figures.
 
 string(RANDOM LENGTH 8 suffix)
 set(run "$ENV{TMPDIR}")
@@ -19,11 +20,11 @@ if(OUTPUT)
 endif()
 execute_process(
     COMMAND "${FIRST_FRAME}" --runs ${RUNS} --log "${run}/programs.log"
-        --program ours "${run}/program" "./${programName}"
-        --program baseline "${run}/baseline" "./${baselineName}"
+        --program ours "${run}/program" ${LAUNCHER} "./${programName}"
+        --program baseline "${run}/baseline" ${LAUNCHER} "./${baselineName}"
     ${outputArguments}
     RESULT_VARIABLE result
-    TIMEOUT 600)
+    TIMEOUT 900)
 if(EXISTS "${run}/programs.log")
     file(READ "${run}/programs.log" log)
 endif()

@@ -7,3 +7,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
 )
+
+# And those of the benchmarks, which scripts/test builds and runs once.
+TEST_PACKAGES+=(
+    libbenchmark-dev libx11-dev
+)
