@@ -40,34 +40,31 @@ bool HasTitle(Display* display, Window window, const std::string& title)
 
 }  // namespace
 
-TodayLineWatch::TodayLineWatch(Display* display, TodayLineLook look) : display_(display), look_(std::move(look)) {}
-
-std::optional<Window> TodayLineWatch::FindBelow(Window parent, int depth) const
+TodayLineWatch::TodayLineWatch(Display* display, TodayLineLook look) : display_(display), look_(std::move(look))
 {
-    Window root = 0, ignored = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display_, parent, &root, &ignored, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        if (HasTitle(display_, children[i], look_.Title))
-            found = children[i];
-        else if (depth > 0)
-            found = FindBelow(children[i], depth - 1);
-    }
-    if (children)
-        XFree(children);
-    return found;
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XFlush(display_);
 }
 
-std::optional<Window> TodayLineWatch::FindWindow() const
+std::optional<Window> TodayLineWatch::FindWindow()
 {
-    // The window manager puts each top-level window into a frame, and a frame may nest a level more.
-    return FindBelow(DefaultRootWindow(display_), 3);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == CreateNotify)
+            candidates_.push_back(event.xcreatewindow.window);
+    }
+    std::optional<Window> found;
+    std::erase_if(candidates_, [&](Window window) {
+        XWindowAttributes attributes{};
+        // A window that is gone fails to answer, and is forgotten.
+        if (!XGetWindowAttributes(display_, window, &attributes))
+            return true;
+        if (!found && attributes.map_state == IsViewable && HasTitle(display_, window, look_.Title))
+            found = window;
+        return false;
+    });
+    return found;
 }
 
 bool TodayLineWatch::ShowsFilledLine(Window window) const

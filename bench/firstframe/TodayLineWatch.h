@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace firstframe {
 
@@ -25,12 +26,14 @@ struct TodayLineLook {
 };
 
 // Looks at the windows of one X server for the program's window and at the pixels of its today line.
+// It learns of new windows from the server's events rather than by walking the tree of windows, so
+// that looking costs the server, which the program under test shares, next to nothing.
 class TodayLineWatch {
 public:
     TodayLineWatch(Display* display, TodayLineLook look);
 
     // The viewable window with the title, if there is one.
-    std::optional<Window> FindWindow() const;
+    std::optional<Window> FindWindow();
 
     // True once the window has painted its background and the today line holds text: some of the
     // line's pixels, but not most of them, differ from the background. A window not yet painted
@@ -41,10 +44,10 @@ public:
     void RequestClose(Window window) const;
 
 private:
-    std::optional<Window> FindBelow(Window parent, int depth) const;
-
     Display* display_;
     TodayLineLook look_;
+    // The top-level windows made since the watch began and not yet found gone.
+    std::vector<Window> candidates_;
 };
 
 }  // namespace firstframe

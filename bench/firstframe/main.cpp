@@ -127,7 +127,7 @@ struct Sample {
 };
 
 // One start: until the today line shows, then a close as the user would make it.
-std::optional<Sample> MeasureOnce(const Program& program, const TodayLineWatch& watch, const Options& options)
+std::optional<Sample> MeasureOnce(const Program& program, TodayLineWatch& watch, const Options& options)
 {
     const auto start = std::chrono::steady_clock::now();
     ChildProcess child(program.Command, program.Directory, options.Log);
@@ -145,7 +145,7 @@ std::optional<Sample> MeasureOnce(const Program& program, const TodayLineWatch& 
             frameMs = Milliseconds(std::chrono::steady_clock::now() - start).count();
             break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     if (!frameMs) {
         std::fprintf(stderr, "%s showed no filled today line within %lld ms\n", program.Name.c_str(),
@@ -210,7 +210,7 @@ int main(int argc, char** argv)
         ::unsetenv("WAYLAND_DISPLAY");
         firstframe::XServerSession session(options.Log);
         XSetErrorHandler(IgnoreXError);
-        const TodayLineWatch watch(session.Connection(), options.Look);
+        TodayLineWatch watch(session.Connection(), options.Look);
 
         // An untimed start each first: the files the programs load are then in the page cache for all.
         for (const Program& program : options.Programs)
