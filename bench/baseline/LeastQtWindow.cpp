@@ -3,6 +3,7 @@
 // where the program's today line lies, in the today line's font and colours.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QWidget>
 
@@ -19,10 +20,17 @@ int main(int argc, char* argv[])
     window.setAutoFillBackground(true);
 
     QLabel label(QString::fromUtf8("期間外です。"), &window);
+    // The program's face: the first of its list that is installed.
     QFont font;
-    font.setFamilies({QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
-                      QStringLiteral("Takao Gothic")});
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
+                                QStringLiteral("Takao Gothic")}) {
+        if (installed.contains(face, Qt::CaseInsensitive)) {
+            font.setFamilies({face});
+            break;
+        }
+    }
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(12);
     font.setWeight(QFont::Bold);

@@ -215,8 +215,11 @@ int main(int argc, char** argv)
         // An untimed start each first: the files the programs load are then in the page cache for all.
         for (const Program& program : options.Programs)
             MeasureOnce(program, watch, options);
-        for (int run = 0; run < options.Runs; ++run)
-            for (Program& program : options.Programs) {
+        // Every other round in the opposite order, so that no program is always the one that starts
+        // right after another or pays for a cache that something else on the machine has just spoilt.
+        for (int run = 0; run < options.Runs; ++run) {
+            for (std::size_t turn = 0; turn < options.Programs.size(); ++turn) {
+                Program& program = options.Programs[run % 2 ? options.Programs.size() - 1 - turn : turn];
                 if (const std::optional<Sample> sample = MeasureOnce(program, watch, options)) {
                     program.FrameMs.push_back(sample->FrameMs);
                     program.PeakKib.push_back(sample->PeakKib);
@@ -224,6 +227,7 @@ int main(int argc, char** argv)
                     ++program.Failed;
                 }
             }
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
