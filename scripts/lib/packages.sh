@@ -6,6 +6,7 @@ RUN_PACKAGES=(
 # And those that the tests need besides.
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
+    libfaketime libx11-dev libxtst-dev
 )
 
 # And those of the benchmarks, which scripts/test builds and runs once.

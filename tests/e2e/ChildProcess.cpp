@@ -1,0 +1,160 @@
+#include "tests/e2e/ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (auto& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Only async-signal-safe calls may run between fork and exec.
+[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* workingDirectory,
+                            int outputFd, int inheritedDescriptor, int errorPipe)
+{
+    ::setpgid(0, 0);
+    // Should the test itself be killed (a timeout), its X server and program go with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (outputFd >= 0) {
+        ::dup2(outputFd, STDOUT_FILENO);
+        ::dup2(outputFd, STDERR_FILENO);
+    }
+    const int nullFd = ::open("/dev/null", O_RDONLY);
+    if (nullFd >= 0)
+        ::dup2(nullFd, STDIN_FILENO);
+    if (inheritedDescriptor >= 0)
+        ::fcntl(inheritedDescriptor, F_SETFD, 0);
+    if (workingDirectory[0] != '\0' && ::chdir(workingDirectory) != 0) {
+        const int error = errno;
+        [[maybe_unused]] auto written = ::write(errorPipe, &error, sizeof error);
+        ::_exit(127);
+    }
+    ::execvpe(argv[0], argv, envp);
+    const int error = errno;
+    [[maybe_unused]] auto written = ::write(errorPipe, &error, sizeof error);
+    ::_exit(127);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& options)
+{
+    if (argv.empty())
+        throw std::invalid_argument("no command to start");
+    std::vector<std::string> arguments = argv;
+    std::vector<std::string> variables;
+    for (const auto& [name, value] : options.environment)
+        variables.push_back(name + "=" + value);
+    const auto argumentPointers = PointersTo(arguments);
+    const auto variablePointers = PointersTo(variables);
+    const std::string workingDirectory = options.workingDirectory.string();
+
+    int outputFd = -1;
+    if (!options.output.empty()) {
+        outputFd = ::open(options.output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (outputFd < 0)
+            throw std::runtime_error("cannot open " + options.output.string() + ": " + std::strerror(errno));
+    }
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+
+    pid_ = ::fork();
+    if (pid_ == 0)
+        ExecChild(argumentPointers.data(), variablePointers.data(), workingDirectory.c_str(), outputFd,
+                  options.inheritedDescriptor, errorPipe[1]);
+    const int forkError = errno;
+    ::close(errorPipe[1]);
+    if (outputFd >= 0)
+        ::close(outputFd);
+    if (pid_ < 0) {
+        ::close(errorPipe[0]);
+        throw std::runtime_error(std::string("fork: ") + std::strerror(forkError));
+    }
+    // Set the group from this side too, so that End() reaches it even if the child has not run yet.
+    ::setpgid(pid_, pid_);
+    int execError = 0;
+    const auto got = ::read(errorPipe[0], &execError, sizeof execError);
+    ::close(errorPipe[0]);
+    if (got == static_cast<ssize_t>(sizeof execError)) {
+        int waitStatus = 0;
+        ::waitpid(pid_, &waitStatus, 0);
+        pid_ = -1;
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(execError));
+    }
+}
+
+ChildProcess::~ChildProcess()
+{
+    End();
+}
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(other.pid_), status_(other.status_)
+{
+    other.pid_ = -1;
+}
+
+bool ChildProcess::HasExited()
+{
+    if (pid_ < 0 || status_)
+        return true;
+    // Peek without reaping: the leader's pid, and so its group's id, stays taken until End().
+    siginfo_t info = {};
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != pid_)
+        return false;
+    status_ = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    return true;
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!HasExited()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status_;
+}
+
+void ChildProcess::End(std::chrono::milliseconds grace)
+{
+    if (pid_ < 0)
+        return;
+    if (!HasExited()) {
+        ::kill(-pid_, SIGTERM);
+        if (!WaitForExit(grace)) {
+            ::kill(-pid_, SIGKILL);
+            WaitForExit(std::chrono::milliseconds(5000));
+        }
+    }
+    // Whatever the leader left behind in its group goes with it; then the leader is reaped.
+    ::kill(-pid_, SIGKILL);
+    int waitStatus = 0;
+    ::waitpid(pid_, &waitStatus, 0);
+    pid_ = -1;
+}
+
+std::string EnvironmentValue(const char* name, const std::string& fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : fallback;
+}
+
+}  // namespace e2e

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramTest.h"
+
+namespace e2e {
+namespace {
+
+const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
+
+// Where the user leaves the window before closing it, in screen pixels of the frame's top-left.
+struct Place {
+    const char* Name;
+    std::optional<std::pair<int, int>> MoveTo;  // nothing: where it opened, (200, 100)
+};
+
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << place.Name;
+}
+
+const Place Places[] = {
+    {"WhereItOpened", std::nullopt},
+    {"MovedElsewhere", std::pair{400, 300}},
+    {"PartlyLeftOfTheScreen", std::pair{-10, 40}},  // 600 and -150 twips
+};
+
+class CloseTest : public ProgramTest, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
+{
+    const auto [x, y] = GetParam().MoveTo.value_or(std::pair{200, 100});
+    Files().Write("nittei.txt", CodedSchedule(183));
+    Files().Write("ichi.txt", "1500\r\n3000\r\n9999\r\n");  // a third line, which a save drops
+    Program().Start({May1, {}, {}});
+    const WindowId window = MainWindow();
+    if (GetParam().MoveTo) {
+        ASSERT_TRUE(Screen().Move(window, x, y, Session::Timeout)) << "the window manager did not move the window";
+    }
+
+    CloseAndExpectExit(window);
+    EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), 1) << "expected ichi.txt to be written once";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(y * 15, x * 15))
+        << "expected the place (" << x << ", " << y << ") in twips, top edge first";
+
+    Program().Start({May1, {}, {}});
+    const WindowId reopened = MainWindow();
+    EXPECT_EQ(Screen().PlacesShown(reopened), (std::vector<std::pair<int, int>>{{x, y}}))
+        << "expected the next start to show the window at (" << x << ", " << y << ") only";
+    CloseAndExpectExit(reopened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloseTest, ::testing::ValuesIn(Places),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ChildProcess.h"
+
+namespace e2e {
+
+// How a test starts the program: the one seam between the cases and the build under test. The
+// native launcher runs the Linux build; another launcher (Wine for the Windows build) runs the
+// same cases against its build by implementing these three operations.
+struct LaunchRequest {
+    std::filesystem::path directory;         // where Install put the program, beside its files
+    Environment environment;                 // the program's whole environment (display, clock, zone)
+    std::vector<std::string> commandPrefix;  // run in front of the program, such as {"setpriv", "--reuid=nobody", ...}
+    std::filesystem::path output;            // the program's stdout and stderr
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // A short name for messages, such as "native".
+    virtual std::string Name() const = 0;
+    // Puts the program (and whatever it needs beside it) into an empty directory.
+    virtual void Install(const std::filesystem::path& directory) const = 0;
+    // Starts the installed program; ending the returned process ends the program.
+    virtual ChildProcess Start(const LaunchRequest& request) const = 0;
+};
+
+// The launcher that the environment chooses: BRIMSEL_E2E_LAUNCHER (default "native") names it,
+// BRIMSEL_E2E_PROGRAM gives the program to test (default: the Linux build of this tree).
+std::unique_ptr<Launcher> LauncherFromEnvironment();
+
+}  // namespace e2e

@@ -1,0 +1,20 @@
+#include "tests/e2e/ProgramFiles.h"
+
+#include "tests/e2e/CodeStrip.h"
+
+namespace e2e {
+
+std::string CodedSchedule(int count)
+{
+    std::string text;
+    for (int entry = 0; entry < count; ++entry)
+        text += CodeStrip(entry) + "\r\n";
+    return text;
+}
+
+std::string PositionFile(int top, int left)
+{
+    return std::to_string(top) + "\r\n" + std::to_string(left) + "\r\n";
+}
+
+}  // namespace e2e

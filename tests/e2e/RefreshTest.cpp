@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/WindowReading.h"
+
+namespace e2e {
+namespace {
+
+const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
+const LocalTime Day181{"2009-10-05 12:00:00", "UTC"};
+
+// The blank right end of the today line, far from its text but inside the today frame.
+constexpr int BlankEndX = 200, BlankEndY = 32;
+
+int SelectedRow(const Image& client)
+{
+    const auto rows = ReadListRows(client);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].Selected)
+            return static_cast<int>(row);
+    return -1;
+}
+
+class RefreshTest : public ProgramTest {
+protected:
+    // Starts with the place written by hand, both values on one line: the program's own rewrite
+    // of the same place differs in its bytes.
+    WindowId StartAt(const LocalTime& time, int entries)
+    {
+        Files().Write("nittei.txt", CodedSchedule(entries));
+        Files().Write("ichi.txt", " 1500 , 3000\r\n");
+        Program().Start({time, {}, {}});
+        return MainWindow();
+    }
+
+    void SelectRow(WindowId window, int row)
+    {
+        const auto rows = ReadListRows(Look(window));
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(row));
+        Screen().Click(window, 60, rows[row].Band.Y + rows[row].Band.Height / 2);
+        Image client;
+        ASSERT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == row; },
+                                       Session::Timeout))
+            << "expected row " << row << " to be selected after a click on it; the list shows "
+            << Describe(ReadListRows(client));
+        Screen().PauseBetweenClicks();
+    }
+
+    // Waits until the program has replaced ichi.txt `count` times in all.
+    void ExpectPositionWrites(int count)
+    {
+        EXPECT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") >= count; },
+                                       Session::Timeout))
+            << "expected ichi.txt to be written " << count << " time(s) within 15 s; it was written "
+            << Program().Writes().Replacements("ichi.txt") << " time(s)";
+        EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), count);
+    }
+};
+
+TEST_F(RefreshTest, DoubleClickOnTheBlankEndRewritesThePlaceReloadsAndStays)
+{
+    const WindowId window = StartAt(May1, 183);
+    SelectRow(window, 2);
+
+    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    ExpectPositionWrites(1);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "expected the window's place, rewritten";
+    Image client;
+    EXPECT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == 0; }, Session::Timeout))
+        << "expected the reload to select the first row again; the list shows " << Describe(ReadListRows(client));
+    EXPECT_EQ(ReadTodayLine(client), 24);
+    EXPECT_EQ(ReadListRows(client).front().Code, 24);
+    EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}}))
+        << "expected the window never to leave (200, 100)";
+    CloseAndExpectExit(window);
+}
+
+TEST_F(RefreshTest, DoubleClickAfterAMoveSavesTheNewPlaceAndStaysThere)
+{
+    const WindowId window = StartAt(May1, 183);
+    ASSERT_TRUE(Screen().Move(window, 320, 240, Session::Timeout)) << "the window manager did not move the window";
+
+    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    ExpectPositionWrites(1);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(240 * 15, 320 * 15))
+        << "expected the new place, top 240 and left 320 pixels, in twips";
+    // A click that the program handles after the reload: once it shows, the reload is over.
+    SelectRow(window, 1);
+    EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}, {320, 240}}))
+        << "expected the window to stay where it was moved";
+    CloseAndExpectExit(window);
+}
+
+TEST_F(RefreshTest, TwoDoubleClicksInQuickSuccessionAreTwoWholeRefreshes)
+{
+    const WindowId window = StartAt(Day181, 183);
+    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    ExpectPositionWrites(2);
+    SelectRow(window, 1);
+
+    const Image client = Screen().Grab(window);
+    const auto rows = ReadListRows(client);
+    ASSERT_EQ(rows.size(), 2u) << "expected the two rows of day 181, once; the list shows " << Describe(rows);
+    EXPECT_EQ(rows[0].Code, 181);
+    EXPECT_EQ(rows[1].Code, 182);
+    EXPECT_FALSE(ListScrolls(client)) << "expected no more rows than the two";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+    CloseAndExpectExit(window);
+}
+
+}  // namespace
+}  // namespace e2e

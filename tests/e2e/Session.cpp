@@ -1,0 +1,120 @@
+#include "tests/e2e/Session.h"
+
+#include <stdexcept>
+
+namespace e2e {
+
+Session::Session(const Launcher& launcher) : launcher_(launcher)
+{
+    display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory());
+    desktop_ = std::make_unique<Desktop>(display_->Name());
+    launcher_.Install(sandbox_.ProgramDirectory());
+}
+
+Session::~Session()
+{
+    program_.reset();
+}
+
+void Session::Start(const StartOptions& options)
+{
+    if (program_)
+        program_.reset();
+    Environment environment{
+        {"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
+        {"HOME", sandbox_.Home().string()},
+        {"XDG_RUNTIME_DIR", sandbox_.Runtime().string()},
+        {"LANG", "C.UTF-8"},
+        {"DISPLAY", display_->Name()},
+        {"TZ", options.Time.Zone},
+        {"FAKETIME", "@" + options.Time.DateTime},
+        // Timers and event timestamps keep the real pace; only the calendar is moved.
+        {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+        {"LD_PRELOAD", FakeTimeLibrary},
+    };
+    for (const auto& [name, value] : options.ExtraEnvironment)
+        environment[name] = value;
+    watch_ = std::make_unique<FileWatch>(sandbox_.ProgramDirectory());
+    program_.emplace(launcher_.Start({sandbox_.ProgramDirectory(), environment, options.CommandPrefix,
+                                      sandbox_.WorkDirectory() / "program.log"}));
+}
+
+std::optional<WindowId> Session::FindMainWindow()
+{
+    for (const WindowId window : desktop_->Windows())
+        if (desktop_->Title(window) == Title && !desktop_->IsDialog(window))
+            return window;
+    return std::nullopt;
+}
+
+WindowId Session::WaitForMainWindow()
+{
+    const auto window = desktop_->WaitForWindow(
+        [this](WindowId candidate) { return desktop_->Title(candidate) == Title && !desktop_->IsDialog(candidate); },
+        Timeout);
+    if (window)
+        return *window;
+    std::string seen;
+    for (const WindowId other : desktop_->Windows())
+        seen += " \"" + desktop_->Title(other) + "\"" + (desktop_->IsDialog(other) ? " (dialog)" : "");
+    if (program_ && program_->HasExited())
+        seen += "; the program has exited with status " + std::to_string(*program_->WaitForExit({}));
+    throw std::runtime_error("expected the main window \"" + std::string(Title) + "\" within 15 s; saw" +
+                             (seen.empty() ? " no window" : seen));
+}
+
+WindowId Session::WaitForMessageBox()
+{
+    const auto box = desktop_->WaitForWindow(
+        [this](WindowId candidate) { return desktop_->Title(candidate) == Title && desktop_->IsDialog(candidate); },
+        Timeout);
+    if (!box)
+        throw std::runtime_error("expected a message box titled \"" + std::string(Title) +
+                                 "\" within 15 s; none showed" +
+                                 (program_ && program_->HasExited() ? " and the program has exited" : ""));
+    return *box;
+}
+
+std::string Session::MessageBoxText(WindowId box)
+{
+    if (!desktop_->Activate(box, Timeout))
+        throw std::runtime_error("the message box did not become the active window within 15 s");
+    desktop_->PressKey("c", true);
+    if (!desktop_->WaitUntil([this] { return desktop_->ClipboardOwned(); }, Timeout))
+        throw std::runtime_error("the message box put nothing on the clipboard at Ctrl+C within 15 s");
+    const auto text = desktop_->ClipboardText(Timeout);
+    if (!text)
+        throw std::runtime_error("the clipboard gave no text within 15 s");
+    return *text;
+}
+
+void Session::Dismiss(WindowId box)
+{
+    if (!desktop_->Activate(box, Timeout))
+        throw std::runtime_error("the message box did not become the active window within 15 s");
+    desktop_->PressKey("Return");
+}
+
+int Session::WaitForExit()
+{
+    if (!program_)
+        throw std::logic_error("the program was not started");
+    const auto status = program_->WaitForExit(Timeout);
+    if (!status)
+        throw std::runtime_error("expected the program to exit within 15 s; it still runs");
+    return *status;
+}
+
+bool Session::ProgramRunning()
+{
+    return program_ && !program_->HasExited();
+}
+
+void Session::KeepEvidence(const std::string& name)
+{
+    sandbox_.Keep();
+    for (const WindowId window : desktop_->Windows())
+        desktop_->Grab(window).SavePpm(sandbox_.WorkDirectory() / (name + "-" + std::to_string(window) + ".ppm"));
+}
+
+}  // namespace e2e

@@ -1,0 +1,159 @@
+#include "tests/e2e/VirtualDisplay.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto StartTimeout = 15s;
+
+// Xvfb writes its display number and a line end to the descriptor once it accepts clients.
+std::string ReadDisplayNumber(int fd, ChildProcess& server)
+{
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    while (text.find('\n') == std::string::npos) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left <= 0ms || server.HasExited())
+            throw std::runtime_error("Xvfb did not report a display number within 15 s (see xvfb.log)");
+        pollfd entry{fd, POLLIN, 0};
+        if (::poll(&entry, 1, static_cast<int>(std::min<long>(left.count(), 100))) <= 0)
+            continue;
+        char buffer[32];
+        const auto got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+    }
+    text.resize(text.find('\n'));
+    return text.insert(0, 1, ':');
+}
+
+bool WindowManagerRuns(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+bool Manages(Display* display, Window window)
+{
+    const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* windows = reinterpret_cast<const unsigned long*>(data);
+        found = std::find(windows, windows + count, window) != windows + count;
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// openbox announces itself before it has finished starting, and a window mapped in between may
+// never be managed: wait until it manages a window of the test's own, then take that away again.
+void WaitForWindowManager(const std::string& name, ChildProcess& windowManager)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display)
+        throw std::runtime_error("cannot connect to the test's X server " + name);
+    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    const auto failed = [&] { return std::chrono::steady_clock::now() >= deadline || windowManager.HasExited(); };
+    const auto fail = [&] {
+        XCloseDisplay(display);
+        throw std::runtime_error("openbox did not take over " + name + " within 15 s (see openbox.log)");
+    };
+    while (!WindowManagerRuns(display)) {
+        if (failed())
+            fail();
+        std::this_thread::sleep_for(20ms);
+    }
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    auto mappedAt = std::chrono::steady_clock::now();
+    XMapWindow(display, probe);
+    XSync(display, False);
+    while (!Manages(display, probe)) {
+        if (failed()) {
+            XDestroyWindow(display, probe);
+            fail();
+        }
+        if (std::chrono::steady_clock::now() - mappedAt > 500ms) {
+            XUnmapWindow(display, probe);
+            XMapWindow(display, probe);
+            XSync(display, False);
+            mappedAt = std::chrono::steady_clock::now();
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    while (Manages(display, probe) && !failed())
+        std::this_thread::sleep_for(20ms);
+    XCloseDisplay(display);
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory)
+{
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    const Environment serverEnvironment{{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")}};
+    try {
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                     std::to_string(Width) + "x" + std::to_string(Height) + "x24", "-nolisten", "tcp",
+                                     "-noreset", "-dpi", "96"},
+            ChildProcess::Options{serverEnvironment, {}, workDirectory / "xvfb.log", pipeFds[1]});
+        ::close(pipeFds[1]);
+        pipeFds[1] = -1;
+        name_ = ReadDisplayNumber(pipeFds[0], *server_);
+    } catch (...) {
+        ::close(pipeFds[0]);
+        if (pipeFds[1] >= 0)
+            ::close(pipeFds[1]);
+        throw;
+    }
+    ::close(pipeFds[0]);
+
+    // The window manager's own settings, not those of whoever runs the tests.
+    const auto config = workDirectory / "config";
+    std::filesystem::create_directories(config);
+    const Environment managerEnvironment{{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
+                                         {"DISPLAY", name_},
+                                         {"HOME", workDirectory.string()},
+                                         {"XDG_CONFIG_HOME", config.string()}};
+    windowManager_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"openbox", "--sm-disable"},
+        ChildProcess::Options{managerEnvironment, {}, workDirectory / "openbox.log", -1});
+    WaitForWindowManager(name_, *windowManager_);
+}
+
+}  // namespace e2e

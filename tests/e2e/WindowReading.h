@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Image.h"
+
+namespace e2e {
+
+// Where the window's parts stand in its client area, in pixels at 15 twips to a pixel, and what
+// a grab of the client area shows there.
+namespace layout {
+
+inline constexpr int TwipsPerPixel = 15;
+inline constexpr int ClientWidth = 212, ClientHeight = 167;
+inline constexpr Rect TodayLine{8, 24, 201, 17};  // Label2: twips (120, 360), 3015 x 255
+inline constexpr Rect List{8, 64, 197, 92};       // List1: twips (120, 960), 2950 x 1380
+inline constexpr Rgb Background{192, 255, 192};
+inline constexpr Rgb ListBackground{192, 255, 255};
+inline constexpr Rgb LineColour{0, 0, 0};
+inline constexpr Rgb TodayLineText{128, 64, 0};
+inline constexpr Rgb ListText{128, 0, 0};
+
+}  // namespace layout
+
+// The area of the today line that holds its text, clear of the frame's lines.
+Rect TodayLineText();
+std::optional<int> ReadTodayLine(const Image& client);
+
+struct ListRow {
+    std::optional<int> Code;  // the number of a code strip; nothing for another text
+    bool Selected = false;
+    Rect Band;                // the pixel rows of the row's ink, full width of the list's text
+};
+
+// The rows that show whole in the list, from the top, told apart by the blank pixel rows between
+// their texts; a row without ink (an empty entry) does not show.
+std::vector<ListRow> ReadListRows(const Image& client);
+// The grab with the list painted over in black: all that the list's selection and focus leave alone.
+Image WithoutTheList(const Image& client);
+// The rows as a test's message shows them: "24* 25 26", the selected row starred.
+std::string Describe(const std::vector<ListRow>& rows);
+// Whether the list shows a vertical scroll bar, that is, holds more rows than show.
+bool ListScrolls(const Image& client);
+
+}  // namespace e2e
