@@ -19,7 +19,7 @@ if(OUTPUT)
     set(outputArguments OUTPUT_FILE "${OUTPUT}")
 endif()
 execute_process(
-    COMMAND "${FIRST_FRAME}" --runs ${RUNS} --log "${run}/programs.log"
+    COMMAND "${FIRST_FRAME}" --runs ${RUNS} --log "${run}/programs.log" --work "${run}"
         --program ours "${run}/program" ${LAUNCHER} "./${programName}"
         --program baseline "${run}/baseline" ${LAUNCHER} "./${baselineName}"
     ${outputArguments}

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,7 @@
 
 #include "ChildProcess.h"
 #include "TodayLineWatch.h"
-#include "XServerSession.h"
+#include "tests/e2e/VirtualDisplay.h"
 
 namespace {
 
@@ -39,13 +40,14 @@ struct Options {
     std::chrono::milliseconds Limit{10000};
     firstframe::TodayLineLook Look{"Today's Brimsel 2009", {8, 24, 209, 41}, {192, 255, 192}};
     std::filesystem::path Log = "/dev/null";
+    std::filesystem::path Work = std::filesystem::current_path();
     bool Samples = false;
     std::vector<Program> Programs;
 };
 
 constexpr const char* Usage =
     "usage: brimsel-first-frame [--runs N] [--limit-ms MS] [--title TEXT] [--line LEFT,TOP,RIGHT,BOTTOM]\n"
-    "                           [--background RRGGBB] [--log FILE] [--samples]\n"
+    "                           [--background RRGGBB] [--log FILE] [--work DIRECTORY] [--samples]\n"
     "                           --program NAME DIRECTORY COMMAND [ARGUMENT...] [--program ...]\n";
 
 int ToNumber(const std::string& text, const std::string& what)
@@ -103,6 +105,8 @@ Options ParseOptions(int argc, char** argv)
                                        static_cast<std::uint8_t>(blue)};
         } else if (option == "--log") {
             options.Log = std::filesystem::absolute(value(option));
+        } else if (option == "--work") {
+            options.Work = std::filesystem::absolute(value(option));
         } else if (option == "--samples") {
             options.Samples = true;
         } else {
@@ -208,9 +212,15 @@ int main(int argc, char** argv)
         // The programs are to choose X11 and nothing else.
         ::unsetenv("QT_QPA_PLATFORM");
         ::unsetenv("WAYLAND_DISPLAY");
-        firstframe::XServerSession session(options.Log);
+        // The X server and window manager of the end-to-end tests, their logs in the work directory.
+        const e2e::VirtualDisplay desktop(options.Work);
+        ::setenv("DISPLAY", desktop.Name().c_str(), 1);
+        const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(desktop.Name().c_str()),
+                                                                            &XCloseDisplay);
+        if (!connection)
+            throw std::runtime_error("Cannot connect to the X server at " + desktop.Name());
         XSetErrorHandler(IgnoreXError);
-        TodayLineWatch watch(session.Connection(), options.Look);
+        TodayLineWatch watch(connection.get(), options.Look);
 
         // An untimed start each first: the files the programs load are then in the page cache for all.
         for (const Program& program : options.Programs)

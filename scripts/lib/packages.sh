@@ -11,5 +11,5 @@ TEST_PACKAGES=(
 
 # And those of the benchmarks, which scripts/test builds and runs once.
 TEST_PACKAGES+=(
-    libbenchmark-dev libx11-dev
+    libbenchmark-dev
 )
