@@ -80,7 +80,21 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
     list->setUniformItemSizes(true);
     list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Style(list, control, QPalette::Text, QPalette::Base);
+    // A list box keeps the colour of its selected row when its window loses the focus.
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
     return list;
+}
+
+// Qt lays out the whole text of a label or a list row at every paint, and a schedule line of
+// megabytes would freeze the window for seconds at each. No control is wide enough to show more
+// than a few dozen characters of an entry: keep its start, far more than ever shows.
+QString ShownText(std::string_view bytes)
+{
+    constexpr std::size_t MostBytesShown = 4096;
+    return Cp932Text(bytes.substr(0, MostBytesShown));
 }
 
 bool PlaceableInPixels(float twips)
@@ -170,7 +184,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 
 void FormWidget::SetCaption(platform::ControlId label, std::string_view text)
 {
-    (label == platform::ControlId::Label2 ? todayLine_ : heading_)->setText(Cp932Text(text));
+    (label == platform::ControlId::Label2 ? todayLine_ : heading_)->setText(ShownText(text));
 }
 
 void FormWidget::ClearList()
@@ -181,9 +195,9 @@ void FormWidget::ClearList()
 void FormWidget::SetListRow(std::int16_t row, std::string_view text)
 {
     if (row == list_->count())
-        list_->addItem(Cp932Text(text));
+        list_->addItem(ShownText(text));
     else if (QListWidgetItem* item = list_->item(row))
-        item->setText(Cp932Text(text));
+        item->setText(ShownText(text));
     else
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
                                      "Row " + std::to_string(row) + " of the list");

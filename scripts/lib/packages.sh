@@ -9,6 +9,9 @@ TEST_PACKAGES=(
     libfaketime libx11-dev libxtst-dev
 )
 
+# The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
+TEST_PACKAGES+=(clang libclang-rt-14-dev)
+
 # And those of the benchmarks, which scripts/test builds and runs once.
 TEST_PACKAGES+=(
     libbenchmark-dev

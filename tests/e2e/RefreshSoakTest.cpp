@@ -1,0 +1,64 @@
+// A thousand refreshes in a row, as a user who keeps double-clicking the today line: each one
+// rewrites the position file with the window's place, the list shows one load's rows and no more,
+// and the program's peak memory stays where it was after the first refreshes.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramProcess.h"
+#include "tests/e2e/ProgramTest.h"
+
+namespace e2e {
+namespace {
+
+const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
+
+// The blank right end of the today line, inside the today frame.
+constexpr int TodayLineX = 200, TodayLineY = 32;
+constexpr int Refreshes = 1000;
+// Refreshes before the peak memory is taken as the base: the first ones fill caches for good.
+constexpr int WarmUp = 50;
+// Growth of the peak that is still flat, in KiB: what the allocator may keep of one load's texts.
+constexpr long FlatKiB = 1024;
+
+class RefreshSoakTest : public ProgramTest {};
+
+TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
+{
+    StartWith(183, May1, 1500, 3000);
+    const WindowId window = MainWindow();
+    const Image firstLoad = Look(window);
+    const auto program = FindProgramProcess(Files().ProgramDirectory());
+    if (!program)
+        GTEST_SKIP() << "the launcher runs the program where its process cannot be found by its executable";
+
+    long peakAfterWarmUp = 0;
+    for (int refresh = 1; refresh <= Refreshes; ++refresh) {
+        Screen().DoubleClick(window, TodayLineX, TodayLineY);
+        ASSERT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") >= refresh; },
+                                       Session::Timeout))
+            << "refresh " << refresh << ": expected ichi.txt to be rewritten within 15 s";
+        ASSERT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "refresh " << refresh;
+        // The same rows, the first selected and the scroll bar's thumb as long: one load's rows.
+        Image now;
+        Screen().WaitUntil([&] { return (now = Screen().Grab(window)) == firstLoad; }, Session::Timeout);
+        ExpectSameLook(now, firstLoad, "the window to show the first load's display after refresh " +
+                                           std::to_string(refresh));
+        if (HasFailure())
+            return;
+        if (refresh == WarmUp)
+            peakAfterWarmUp = PeakMemoryKiB(*program).value_or(0);
+    }
+    const long peakAtTheEnd = PeakMemoryKiB(*program).value_or(0);
+    std::printf("peak memory after %d refreshes: %ld KiB, after %d: %ld KiB\n", WarmUp, peakAfterWarmUp, Refreshes,
+                peakAtTheEnd);
+    EXPECT_GT(peakAfterWarmUp, 0) << "the program's peak memory could not be read";
+    EXPECT_LE(peakAtTheEnd, peakAfterWarmUp + FlatKiB) << "expected the peak memory to stay flat";
+    EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), Refreshes) << "expected one write a refresh";
+    CloseAndExpectExit(window);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace fuzz {
+
+// A directory of this fuzzing process's own, made at the first call and removed when it exits.
+const std::filesystem::path& ScratchDirectory();
+
+// Replaces `name` in the scratch directory with `bytes`.
+void WriteScratchFile(const char* name, std::string_view bytes);
+
+// Stops the run with `what` when an invariant does not hold, so that the fuzzer keeps the input.
+void Require(bool holds, const char* what);
+
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size)
+{
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace fuzz

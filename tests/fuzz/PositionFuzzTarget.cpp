@@ -1,0 +1,85 @@
+// Feeds any bytes to the position reader as the position file, and writes what it read back
+// through the position writer. Besides running clean under the sanitizers: a readable file fails
+// only by ending too soon, and every place that a window can report (any finite value, here the
+// values read and the first eight bytes taken as two floats) reads back as the very same value.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "placement/PositionFile.h"
+#include "placement/ReadPosition.h"
+#include "placement/SavePosition.h"
+#include "platform/FormWindow.h"
+#include "platform/NumberText.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/ProgramError.h"
+
+namespace {
+
+class PlacedWindow : public platform::FormWindow {
+public:
+    PlacedWindow(float top, float left) : top_(top), left_(left) {}
+
+    void SetCaption(platform::ControlId, std::string_view) override {}
+    void ClearList() override {}
+    void SetListRow(std::int16_t, std::string_view) override {}
+    void SelectListRow(std::int16_t) override {}
+    float Top() const override { return top_; }
+    float Left() const override { return left_; }
+    bool SetTop(float top) override { return top_ = top, true; }
+    bool SetLeft(float left) override { return left_ = left, true; }
+
+private:
+    float top_, left_;
+};
+
+class ScratchProgramDirectory : public platform::ProgramDirectory {
+public:
+    std::filesystem::path Path() const override { return fuzz::ScratchDirectory(); }
+};
+
+std::string ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+void CheckRoundTrip(float top, float left)
+{
+    if (!std::isfinite(top) || !std::isfinite(left))
+        return;
+    const ScratchProgramDirectory directory;
+    placement::SavePosition(PlacedWindow(top, left), directory);
+    fuzz::Require(ReadWhole(placement::PositionFilePath(directory.Path())) ==
+                      platform::FormatNumber(top) + "\r\n" + platform::FormatNumber(left) + "\r\n",
+                  "the position file is not the two values on two lines");
+    const placement::SavedPosition position = placement::ReadPosition(directory.Path());
+    fuzz::Require(position.SavedTop == top, "the top edge does not read back as written");
+    fuzz::Require(position.SavedLeft == left, "the left edge does not read back as written");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::WriteScratchFile(placement::PositionFileName, fuzz::AsText(data, size));
+    try {
+        const placement::SavedPosition position = placement::ReadPosition(fuzz::ScratchDirectory());
+        CheckRoundTrip(position.SavedTop, position.SavedLeft);
+    } catch (const platform::ProgramError& error) {
+        fuzz::Require(error.Kind() == platform::ErrorKind::InputPastEnd,
+                      "a readable position file failed other than by ending too soon");
+    }
+
+    if (size >= 2 * sizeof(float)) {
+        float raw[2];
+        std::memcpy(raw, data, sizeof raw);
+        CheckRoundTrip(raw[0], raw[1]);
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+// Feeds any bytes to the schedule reader as the schedule file. Besides running clean under the
+// sanitizers, a reading stores at most 366 entries, the count it returns is the number of entries
+// it overwrote, and it stores the fields that the field scanner finds in the same bytes in memory.
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "platform/FieldScanner.h"
+#include "platform/ProgramError.h"
+#include "schedule/ReadSchedule.h"
+#include "schedule/ScheduleEntries.h"
+
+namespace {
+
+using schedule::ScheduleEntries;
+
+// No field holds a line end, so this text marks an entry that the reading left alone.
+const std::string Untouched = "\n";
+
+void CheckField(const std::string& field)
+{
+    fuzz::Require(field.find_first_of("\r\n\x1a") == std::string::npos,
+                  "a field holds a line end or an end-of-file mark");
+}
+
+// The same bytes through the scanner alone: the fields that the reading should have stored.
+void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries, std::int32_t count,
+                         bool tooMany)
+{
+    std::stringbuf source{std::string(bytes)};
+    platform::FieldScanner scanner(source);
+    for (std::int32_t i = 0; i < count; ++i) {
+        fuzz::Require(!scanner.AtEnd(), "the reading stored more fields than the bytes hold");
+        fuzz::Require(scanner.ReadText() == entries.At(i), "an entry differs from its field");
+    }
+    fuzz::Require(scanner.AtEnd() != tooMany, "the reading stopped before the end or ran past it");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes = fuzz::AsText(data, size);
+    fuzz::WriteScratchFile(schedule::ScheduleFileName, bytes);
+
+    static ScheduleEntries entries;
+    for (std::int32_t i = 0; i < ScheduleEntries::Capacity; ++i)
+        entries.Store(i, Untouched);
+
+    std::int32_t count = ScheduleEntries::Capacity;
+    bool tooMany = false;
+    try {
+        const float entryCount = schedule::ReadSchedule(fuzz::ScratchDirectory(), entries);
+        fuzz::Require(entryCount == std::trunc(entryCount) && entryCount >= 0 &&
+                          entryCount <= ScheduleEntries::Capacity,
+                      "the entry count is not a whole number from 0 to 366");
+        count = static_cast<std::int32_t>(entryCount);
+    } catch (const platform::ProgramError& error) {
+        fuzz::Require(error.Kind() == platform::ErrorKind::TooManyEntries,
+                      "a readable schedule file failed other than by holding too many fields");
+        tooMany = true;
+    }
+
+    std::size_t storedBytes = 0;
+    for (std::int32_t i = 0; i < ScheduleEntries::Capacity; ++i) {
+        const std::string& entry = entries.At(i);
+        fuzz::Require((entry == Untouched) == (i >= count),
+                      "the entry count is not the number of entries stored");
+        if (i < count) {
+            CheckField(entry);
+            storedBytes += entry.size();
+        }
+    }
+    fuzz::Require(storedBytes <= size, "the entries hold more bytes than the file");
+    CheckAgainstScanner(bytes, entries, count, tooMany);
+    return 0;
+}

@@ -1,0 +1,252 @@
+// Faults while the program saves the window's place, at a refresh and at a close: a read-only
+// position file or directory, something other than a file in its place, a full disk, and the
+// program killed in the middle of a save. The old position file always stays whole, and where the
+// save fails, the error says why and names the file, and the display stays as it was.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "FakeHost.h"
+#include "RecordingWindow.h"
+#include "TestFiles.h"
+#include "Unprivileged.h"
+#include "app/Form1.h"
+#include "placement/SavePosition.h"
+#include "platform/PathText.h"
+#include "platform/ProgramError.h"
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* OldPosition = "960\r\n480\r\n";
+
+struct Handler {
+    const char* name;
+    std::function<void(app::Form1&)> run;
+};
+
+const Handler Handlers[] = {
+    {"refresh", [](app::Form1& form) { form.Label2_DblClick(); }},
+    {"close", [](app::Form1& form) {
+         std::int16_t cancel = 1;
+         form.Form_Unload(cancel);
+     }},
+};
+
+// Loads, lets the user move the window, brings about the fault, then runs the handler. Returns the
+// error's text, and says so where the window changed after the fault.
+std::string SaveAfterFault(const fs::path& folder, const std::function<void()>& fault, const Handler& handler)
+{
+    const tests::FixedDirectory directory(folder);
+    const tests::FixedClock clock{2009y / April / 7};
+    tests::RecordingWindow window;
+    app::Form1 form(window, clock, directory);
+    form.Form_Load();
+    window.top = 600;
+    window.left = -150;
+    window.calls.clear();
+    fault();
+    try {
+        handler.run(form);
+        return "saved";
+    } catch (const platform::ProgramError& error) {
+        return std::string(error.what()) + (window.calls.empty() ? "" : "\nthe window changed");
+    }
+}
+
+enum class Fault { ReadOnlyFile, ReadOnlyDirectory, DirectoryInPlace, DanglingLink };
+
+struct SaveFault {
+    const char* name;
+    Fault fault;
+    platform::ErrorKind error;
+    const char* detail;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveFault& c) { return out << c.name; }
+
+void BringAbout(Fault fault, const fs::path& folder)
+{
+    const fs::path file = folder / "ichi.txt";
+    switch (fault) {
+    case Fault::ReadOnlyFile:
+        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        break;
+    case Fault::ReadOnlyDirectory:
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        break;
+    case Fault::DirectoryInPlace:
+        fs::remove(file);
+        fs::create_directory(file);
+        break;
+    case Fault::DanglingLink:
+        fs::remove(file);
+        fs::create_symlink(folder / "gone.txt", file);
+        break;
+    }
+}
+
+class SaveFaultTest : public testing::TestWithParam<SaveFault> {};
+
+// Runs as a user whom permission bits stop, since the program's users are no root.
+TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
+{
+    const SaveFault& c = GetParam();
+    for (const Handler& handler : Handlers) {
+        SCOPED_TRACE(handler.name);
+        tests::TestDirectory files;
+        files.Write("nittei.txt", "a\r\nb\r\n");
+        files.Write("ichi.txt", OldPosition);
+        tests::GiveToUnprivilegedUser(files.Path());
+
+        const std::string outcome = tests::RunUnprivileged(
+            [&] { return SaveAfterFault(files.Path(), [&] { BringAbout(c.fault, files.Path()); }, handler); });
+
+        EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error)) + "\n" +
+                               platform::PathText(files.Path() / "ichi.txt") + c.detail);
+        const fs::path file = files.Path() / "ichi.txt";
+        switch (c.fault) {
+        case Fault::ReadOnlyFile:
+        case Fault::ReadOnlyDirectory:
+            EXPECT_EQ(files.Read("ichi.txt"), OldPosition);
+            break;
+        case Fault::DirectoryInPlace:
+            EXPECT_TRUE(fs::is_directory(file));
+            break;
+        case Fault::DanglingLink:
+            EXPECT_TRUE(fs::is_symlink(file));
+            EXPECT_FALSE(fs::exists(file));
+            break;
+        }
+        EXPECT_FALSE(files.Exists("ichi.txt.tmp"));
+        // The test directory goes with the test: let its owner write it again.
+        fs::permissions(files.Path(), fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFaultTest,
+    testing::Values(
+        SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile, platform::ErrorKind::AccessDenied, ""},
+        SaveFault{"ReadOnlyDirectory", Fault::ReadOnlyDirectory, platform::ErrorKind::AccessDenied,
+                  "\nThe temporary file beside it cannot be created."},
+        SaveFault{"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace, platform::ErrorKind::NotAFile,
+                  ""},
+        SaveFault{"DanglingLinkInPlaceOfThePositionFile", Fault::DanglingLink, platform::ErrorKind::NotAFile,
+                  ""}),
+    [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
+
+// A file system of a few pages of its own, gone with the test.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const fs::path& where) : where_(where)
+    {
+        fs::create_directory(where_);
+        if (mount("tmpfs", where_.c_str(), "tmpfs", 0, "size=64k") != 0)
+            failure_ = std::strerror(errno);
+    }
+    ~SmallFileSystem()
+    {
+        if (failure_.empty())
+            umount2(where_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    const std::string& Failure() const { return failure_; }
+
+    // Fills what is left of it with one file.
+    void Fill() const
+    {
+        const int fd = open((where_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        const std::string block(4096, 'f');
+        while (write(fd, block.data(), block.size()) > 0) {
+        }
+        while (write(fd, "f", 1) > 0) {
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        close(fd);
+    }
+
+private:
+    fs::path where_;
+    std::string failure_;
+};
+
+TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can mount the small file system that this test fills";
+    tests::TestDirectory files;
+    const fs::path folder = files.Path() / "full";
+    SmallFileSystem disk(folder);
+    if (!disk.Failure().empty())
+        GTEST_SKIP() << "cannot mount a small file system: " << disk.Failure();
+    files.Write("full/nittei.txt", "a\r\nb\r\n");
+    files.Write("full/ichi.txt", OldPosition);
+    disk.Fill();
+
+    for (const Handler& handler : Handlers) {
+        SCOPED_TRACE(handler.name);
+        EXPECT_EQ(SaveAfterFault(folder, [] {}, handler),
+                  std::string("Disk full\n") + platform::PathText(folder / "ichi.txt"));
+        EXPECT_EQ(files.Read("full/ichi.txt"), OldPosition);
+        EXPECT_FALSE(fs::exists(folder / "ichi.txt.tmp"));
+    }
+}
+
+// The save in a loop, killed at one moment after another: each time the file holds one whole save.
+TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
+{
+    tests::TestDirectory files;
+    files.Write("ichi.txt", OldPosition);
+    const tests::FixedDirectory directory(files.Path());
+
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(10);
+            tests::RecordingWindow window;
+            for (int save = 0;; ++save) {
+                window.top = save % 2 ? 600 : 960;
+                window.left = save % 2 ? -150 : 480;
+                placement::SavePosition(window, directory);
+            }
+        }
+        usleep(static_cast<useconds_t>(attempt * 250));
+        kill(child, SIGKILL);
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "attempt " << attempt;
+        const std::string saved = files.Read("ichi.txt");
+        EXPECT_TRUE(saved == OldPosition || saved == "600\r\n-150\r\n") << "attempt " << attempt << ": " << saved;
+    }
+
+    // A temporary file that a kill left behind is no hindrance to the next save.
+    tests::RecordingWindow window;
+    window.top = 30;
+    window.left = 45;
+    placement::SavePosition(window, directory);
+    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_FALSE(files.Exists("ichi.txt.tmp"));
+}
+
+}  // namespace
