@@ -33,9 +33,15 @@ TextFileWriter::TextFileWriter(const std::filesystem::path& file)
 {
     CheckWritable(file_);
     errno = 0;
-    if (!buffer_.open(temporary_, std::ios::out | std::ios::trunc | std::ios::binary))
-        throw FileErrorFromErrno(errno ? errno : EACCES, file_, ErrorKind::WriteFailed,
+    if (!buffer_.open(temporary_, std::ios::out | std::ios::trunc | std::ios::binary)) {
+        int openError = errno ? errno : EACCES;
+        // Windows reports a directory in the way as a denied access.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(temporary_, ignored))
+            openError = EISDIR;
+        throw FileErrorFromErrno(openError, file_, ErrorKind::WriteFailed,
                                  "The temporary file beside it cannot be created.");
+    }
 }
 
 TextFileWriter::~TextFileWriter()

@@ -16,3 +16,9 @@ TEST_PACKAGES+=(clang libclang-rt-14-dev)
 TEST_PACKAGES+=(
     libbenchmark-dev
 )
+
+# And those of the Windows build, cross-built here, and of its tests under Wine.
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 libfaketime
+    fonts-ipafont-gothic xvfb openbox
+)

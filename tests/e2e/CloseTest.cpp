@@ -43,6 +43,9 @@ TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(y * 15, x * 15))
         << "expected the place (" << x << ", " << y << ") in twips, top edge first";
 
+    if (x < 0 && ProgramLauncher().KeepsWindowsOnScreen())
+        GTEST_SKIP() << "the window manager brings a window that " << ProgramLauncher().Name()
+                     << " opens partly off the screen back onto it";
     Program().Start({May1, {}, {}});
     const WindowId reopened = MainWindow();
     EXPECT_EQ(Screen().PlacesShown(reopened), (std::vector<std::pair<int, int>>{{x, y}}))

@@ -23,6 +23,13 @@ bool IsInk(Rgb pixel, Rgb background)
            InkDistance;
 }
 
+// The area's background in pixel row y, at its right end, where no text reaches: its left end may
+// hold the dotted focus frame that Windows draws around a list's selected row.
+Rgb BackgroundAt(const Image& image, const Rect& area, int y)
+{
+    return image.At(area.X + area.Width - 1, y);
+}
+
 struct Run {
     int Start, End;  // columns, End past the last
 };
@@ -34,7 +41,7 @@ std::vector<Run> InkColumns(const Image& image, const Rect& area)
     std::vector<int> counts(static_cast<std::size_t>(area.Width), 0);
     int inkRows = 0;
     for (int y = area.Y; y < area.Y + area.Height; ++y) {
-        const Rgb background = image.At(area.X, y);
+        const Rgb background = BackgroundAt(image, area, y);
         bool rowHasInk = false;
         for (int x = 0; x < area.Width; ++x)
             if (IsInk(image.At(area.X + x, y), background)) {
@@ -91,11 +98,25 @@ std::optional<int> ReadCodeStrip(const Image& image, const Rect& area)
     return number;
 }
 
+bool IsDottedRow(const Image& image, const Rect& row)
+{
+    int inks = 0;
+    bool previous = false;
+    for (int x = row.X; x < row.X + row.Width; ++x) {
+        const bool ink = IsInk(image.At(x, row.Y), BackgroundAt(image, row, row.Y));
+        if (ink && previous)
+            return false;
+        inks += ink ? 1 : 0;
+        previous = ink;
+    }
+    return inks >= 8;
+}
+
 bool HasInk(const Image& image, const Rect& area)
 {
     for (int y = area.Y; y < area.Y + area.Height; ++y)
         for (int x = area.X; x < area.X + area.Width; ++x)
-            if (IsInk(image.At(x, y), image.At(area.X, y)))
+            if (IsInk(image.At(x, y), BackgroundAt(image, area, y)))
                 return true;
     return false;
 }
@@ -110,7 +131,8 @@ Image InkOf(const Image& image, const Rect& area)
     for (int y = 0; y < area.Height; ++y)
         for (int x = 0; x < area.Width; ++x)
             ink.Set(x, y,
-                    IsInk(image.At(area.X + x, area.Y + y), image.At(area.X, area.Y + y)) ? Rgb{} : Rgb{255, 255, 255});
+                    IsInk(image.At(area.X + x, area.Y + y), BackgroundAt(image, area, area.Y + y)) ? Rgb{}
+                                                                                                : Rgb{255, 255, 255});
     return ink;
 }
 
@@ -120,7 +142,7 @@ std::optional<Rgb> InkColour(const Image& image, const Rect& area)
     for (int y = area.Y; y < area.Y + area.Height; ++y)
         for (int x = area.X; x < area.X + area.Width; ++x) {
             const Rgb pixel = image.At(x, y);
-            if (IsInk(pixel, image.At(area.X, y)))
+            if (IsInk(pixel, BackgroundAt(image, area, y)))
                 ++counts[{pixel.Red, pixel.Green, pixel.Blue}];
         }
     if (counts.empty())

@@ -15,11 +15,14 @@ std::string CodeStrip(int number);  // 0 to 511
 
 // The number that the ink in `area` of `image` spells, or nothing when the ink there is no code
 // strip (another text, or none). Ink is whatever differs clearly from the colour at the area's
-// left edge in each pixel row, so that a highlighted row reads as well as a plain one.
+// right edge in each pixel row, so that a highlighted row reads as well as a plain one.
 std::optional<int> ReadCodeStrip(const Image& image, const Rect& area);
 
-// Whether any pixel in `area` differs clearly from the colour at the area's left edge in its row.
+// Whether any pixel in `area` differs clearly from the colour at the area's right edge in its row.
 bool HasInk(const Image& image, const Rect& area);
+// Whether the pixel row `row` holds a dotted line and nothing else, as the edge of the focus frame
+// that Windows draws around a list's selected row: no text.
+bool IsDottedRow(const Image& image, const Rect& row);
 // The shape of the ink in `area`: black ink on white, whatever the colours (such as those of a
 // selected row in an active or an inactive window).
 Image InkOf(const Image& image, const Rect& area);

@@ -53,6 +53,7 @@ struct Desktop::Impl {
         std::vector<std::pair<int, int>> shown;
     };
     std::map<Window, FrameRecord> frames;
+    int frameShiftX = 0, frameShiftY = 0;
     std::optional<Atom> selectionProperty;  // set when a SelectionNotify came; None: refused
     bool selectionArrived = false;
 
@@ -256,8 +257,8 @@ Rect Desktop::FrameGeometry(WindowId window)
     XWindowAttributes attributes = {};
     if (!XGetWindowAttributes(impl_->display, FrameOf(window), &attributes))
         return {};
-    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
-            attributes.height + 2 * attributes.border_width};
+    return {attributes.x - impl_->frameShiftX, attributes.y - impl_->frameShiftY,
+            attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width};
 }
 
 Rect Desktop::ClientGeometry(WindowId window)
@@ -275,7 +276,17 @@ std::vector<std::pair<int, int>> Desktop::PlacesShown(WindowId window)
 {
     TakeEvents();
     const auto found = impl_->frames.find(FrameOf(window));
-    return found == impl_->frames.end() ? std::vector<std::pair<int, int>>{} : found->second.shown;
+    std::vector<std::pair<int, int>> places;
+    if (found != impl_->frames.end())
+        for (const auto& [x, y] : found->second.shown)
+            places.emplace_back(x - impl_->frameShiftX, y - impl_->frameShiftY);
+    return places;
+}
+
+void Desktop::SetFrameShift(int x, int y)
+{
+    impl_->frameShiftX = x;
+    impl_->frameShiftY = y;
 }
 
 int Desktop::WindowsEverShown()
@@ -373,7 +384,8 @@ bool Desktop::Move(WindowId window, int x, int y, std::chrono::milliseconds time
 {
     // Gravity north-west: (x, y) is the frame's top-left corner; x and y given; from a pager.
     const long flags = NorthWestGravity | (1L << 8) | (1L << 9) | (2L << 12);
-    impl_->SendToRoot(window, impl_->Intern("_NET_MOVERESIZE_WINDOW"), flags, x, y);
+    impl_->SendToRoot(window, impl_->Intern("_NET_MOVERESIZE_WINDOW"), flags, x + impl_->frameShiftX,
+                      y + impl_->frameShiftY);
     return WaitUntil(
         [&] {
             const Rect frame = FrameGeometry(window);

@@ -35,6 +35,11 @@ public:
     // Waits until `holds` is true; false when the timeout came first.
     bool WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds timeout);
 
+    // Where the window manager's frame stands, in pixels, right of and below the frame that the
+    // program itself places and reports, as under Wine. From then on the frames' places that this
+    // Desktop reports and takes are the program's.
+    void SetFrameShift(int x, int y);
+
     Rect FrameGeometry(WindowId window);   // the whole window, the window manager's frame included
     Rect ClientGeometry(WindowId window);  // the client area
     // Each place at which the frame's top-left corner stood while the window showed, in order,

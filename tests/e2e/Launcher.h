@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/ChildProcess.h"
@@ -28,6 +29,18 @@ public:
     virtual void Install(const std::filesystem::path& directory) const = 0;
     // Starts the installed program; ending the returned process ends the program.
     virtual ChildProcess Start(const LaunchRequest& request) const = 0;
+    // Where the window manager's frame stands relative to the frame that the program places and
+    // reports (see Desktop::SetFrameShift); nothing where the window manager's frame is the window's.
+    virtual std::pair<int, int> FrameShift() const { return {0, 0}; }
+    // Whether the window manager brings back onto the screen a window that the program opens partly
+    // off it, as openbox does with a place that Wine gives as the program's rather than the user's.
+    virtual bool KeepsWindowsOnScreen() const { return false; }
+    // Whether a message box copies its title and text to the clipboard at Ctrl+C. Wine's does not;
+    // the program writes the same text to its error output, which stands in for it.
+    virtual bool CopiesMessageBoxText() const { return true; }
+    // Whether the program can run as another user than the tests' (see AsOrdinaryUser). Wine runs
+    // programs only as the owner of its prefix.
+    virtual bool RunsAsAnotherUser() const { return true; }
 };
 
 // The launcher that the environment chooses: BRIMSEL_E2E_LAUNCHER (default "native") names it,

@@ -2,6 +2,7 @@
 
 #include "tests/e2e/Launcher.h"
 #include "tests/e2e/NativeLauncher.h"
+#include "tests/e2e/WineLauncher.h"
 
 namespace e2e {
 
@@ -11,6 +12,12 @@ std::unique_ptr<Launcher> LauncherFromEnvironment()
     const std::filesystem::path program = EnvironmentValue("BRIMSEL_E2E_PROGRAM", BRIMSEL_E2E_NATIVE_PROGRAM);
     if (name == "native")
         return std::make_unique<NativeLauncher>(program);
+#ifdef BRIMSEL_E2E_WINDOWS_PROGRAM
+    // The Windows build, in the prefix that the test run made for it (tests/wine).
+    if (name == "wine")
+        return std::make_unique<WineLauncher>(EnvironmentValue("BRIMSEL_E2E_PROGRAM", BRIMSEL_E2E_WINDOWS_PROGRAM),
+                                              EnvironmentValue("BRIMSEL_E2E_WINEPREFIX", BRIMSEL_E2E_WINE_PREFIX));
+#endif
     throw std::invalid_argument("BRIMSEL_E2E_LAUNCHER names no launcher: " + name);
 }
 

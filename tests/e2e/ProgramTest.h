@@ -18,6 +18,7 @@ protected:
     Session& Program() { return *session_; }
     Desktop& Screen() { return session_->Screen(); }
     Sandbox& Files() { return session_->Files(); }
+    const Launcher& ProgramLauncher() const { return *launcher_; }
 
     // Writes a schedule of `entries` code strips and a position file, then starts the program.
     void StartWith(int entries, const LocalTime& time, int top = 1500, int left = 3000);

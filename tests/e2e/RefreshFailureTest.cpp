@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
@@ -40,6 +41,9 @@ TEST_P(RefreshFailureTest, BoxNamesTheErrorAndTheDisplayStays)
     Files().Write("ichi.txt", " 1500 , 3000\r\n");
     StartOptions options{May1, {}, {}};
     if (failure.ReadOnlyPosition) {
+        if (::geteuid() == 0 && !ProgramLauncher().RunsAsAnotherUser())
+            GTEST_SKIP() << "root may write a read-only file, and " << ProgramLauncher().Name()
+                         << " cannot run the program as another user";
         // As an ordinary user, who may not write a read-only file (root may).
         options = AsOrdinaryUser(Files(), May1);
         Files().MakeReadOnly("ichi.txt");

@@ -1,5 +1,7 @@
 #include "tests/e2e/Session.h"
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace e2e {
@@ -8,6 +10,8 @@ Session::Session(const Launcher& launcher) : launcher_(launcher)
 {
     display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory());
     desktop_ = std::make_unique<Desktop>(display_->Name());
+    const auto [shiftX, shiftY] = launcher_.FrameShift();
+    desktop_->SetFrameShift(shiftX, shiftY);
     launcher_.Install(sandbox_.ProgramDirectory());
 }
 
@@ -77,6 +81,19 @@ WindowId Session::WaitForMessageBox()
 
 std::string Session::MessageBoxText(WindowId box)
 {
+    if (!launcher_.CopiesMessageBoxText()) {
+        std::string output;
+        desktop_->WaitUntil(
+            [&] {
+                std::ifstream log(sandbox_.WorkDirectory() / "program.log", std::ios::binary);
+                output.assign(std::istreambuf_iterator<char>(log), {});
+                return !output.empty();
+            },
+            Timeout);
+        if (output.empty())
+            throw std::runtime_error("the program wrote nothing to its error output within 15 s");
+        return std::string(Title) + "\n" + output;
+    }
     if (!desktop_->Activate(box, Timeout))
         throw std::runtime_error("the message box did not become the active window within 15 s");
     desktop_->PressKey("c", true);

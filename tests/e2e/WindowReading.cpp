@@ -6,14 +6,17 @@ namespace e2e {
 
 namespace {
 
-// Inside the list's sunken border, left of where a scroll bar stands.
+// Inside the list's sunken border, left of where a scroll bar stands, and right of the dotted
+// focus frame that Windows draws around the selected row.
 constexpr int ListInset = 2;
+constexpr int FocusFrame = 1;
 constexpr int ListTextWidth = 150;
 constexpr int ScrollBarProbe = layout::List.X + layout::List.Width - 8;
 
 Rect ListText()
 {
-    return {layout::List.X + ListInset, layout::List.Y + ListInset, ListTextWidth, layout::List.Height - 2 * ListInset};
+    return {layout::List.X + ListInset + FocusFrame, layout::List.Y + ListInset, ListTextWidth,
+            layout::List.Height - 2 * ListInset};
 }
 
 }  // namespace
@@ -32,21 +35,36 @@ std::optional<int> ReadTodayLine(const Image& client)
 std::vector<ListRow> ReadListRows(const Image& client)
 {
     const Rect text = ListText();
+    // A row's background, where no text reaches: a selected row's band may meet the next row's ink
+    // without a blank pixel row between them (Windows' list rows are as high as the font).
+    const auto selected = [&](int y) { return !(client.At(text.X + text.Width - 1, y) == layout::ListBackground); };
     std::vector<ListRow> rows;
     int bandStart = -1;
     for (int y = text.Y; y <= text.Y + text.Height; ++y) {
         const bool ink = y < text.Y + text.Height && HasInk(client, {text.X, y, text.Width, 1});
-        if (ink && bandStart < 0)
-            bandStart = y;
-        if (!ink && bandStart >= 0) {
+        // A selected row runs as far as its highlight, whose edges may be blank or dotted.
+        const bool sameRow = bandStart >= 0 && selected(y) == selected(bandStart) && (ink || selected(y));
+        if (bandStart >= 0 && !sameRow) {
             // A band that touches the list's lower edge is a row cut off there.
             if (y < text.Y + text.Height) {
-                const Rect band{text.X, bandStart, text.Width, y - bandStart};
-                rows.push_back({ReadCodeStrip(client, band), !(client.At(text.X, bandStart) == layout::ListBackground),
-                                band});
+                // The text's own rows: not the highlight's blank edges, nor the focus frame's dotted
+                // ones, which show only while the window is active.
+                const auto textRow = [&](int row) {
+                    const Rect line{text.X, row, text.Width, 1};
+                    return HasInk(client, line) && !IsDottedRow(client, line);
+                };
+                int top = bandStart, bottom = y;
+                while (top < bottom && !textRow(top))
+                    ++top;
+                while (bottom > top && !textRow(bottom - 1))
+                    --bottom;
+                const Rect band{text.X, top, text.Width, bottom - top};
+                rows.push_back({ReadCodeStrip(client, band), selected(bandStart), band});
             }
             bandStart = -1;
         }
+        if (ink && bandStart < 0)
+            bandStart = y;
     }
     return rows;
 }

@@ -1,0 +1,32 @@
+#include "platform/win32/WideText.h"
+
+#include <windows.h>
+
+namespace win32ui {
+
+namespace {
+
+std::wstring ToWide(UINT codePage, std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data(), length);
+    return text;
+}
+
+}  // namespace
+
+std::wstring Cp932ToWide(std::string_view bytes)
+{
+    return ToWide(932, bytes);
+}
+
+std::wstring Utf8ToWide(std::string_view text)
+{
+    return ToWide(CP_UTF8, text);
+}
+
+}  // namespace win32ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/e2e/Launcher.h"
+
+namespace e2e {
+
+// Runs the Windows build under Wine: a copy of the .exe in the test's directory, started in a
+// prefix that the test run made once (tests/wine/make-wine-prefix.sh), whose desktop is up for as
+// long as the tests run. The program's windows open on the test's own display.
+class WineLauncher : public Launcher {
+public:
+    WineLauncher(std::filesystem::path program, std::filesystem::path prefix)
+        : program_(std::move(program)), prefix_(std::move(prefix))
+    {
+    }
+
+    std::string Name() const override { return "wine"; }
+    void Install(const std::filesystem::path& directory) const override;
+    ChildProcess Start(const LaunchRequest& request) const override;
+    // Wine keeps the client area where Windows puts it, inside a frame of its own (3 pixels, and a
+    // caption of 19 below it, at 96 DPI), and openbox frames that client area more thinly (1 pixel,
+    // a title of 19): openbox's frame stands 2 pixels right of and below the program's own.
+    std::pair<int, int> FrameShift() const override { return {2, 2}; }
+    bool KeepsWindowsOnScreen() const override { return true; }
+    bool CopiesMessageBoxText() const override { return false; }
+    bool RunsAsAnotherUser() const override { return false; }
+
+private:
+    std::filesystem::path program_;
+    std::filesystem::path prefix_;
+};
+
+}  // namespace e2e

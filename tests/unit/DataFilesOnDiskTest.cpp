@@ -1,0 +1,72 @@
+// The two data files in a directory whose name is not ASCII, where the platforms differ: Windows
+// names files in UTF-16, Linux in bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "placement/ReadPosition.h"
+#include "placement/SavePosition.h"
+#include "platform/PathText.h"
+#include "platform/ProgramError.h"
+#include "schedule/ReadSchedule.h"
+#include "FakeHost.h"
+#include "RecordingWindow.h"
+#include "TestFiles.h"
+
+namespace {
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A program directory named in Japanese, as on the users' desktops: 今日の予定.
+std::filesystem::path JapaneseDirectory(const tests::TestDirectory& base)
+{
+    const std::filesystem::path directory =
+        base.Path() / std::filesystem::path(u8"\u4eca\u65e5\u306e\u4e88\u5b9a");
+    std::filesystem::create_directory(directory);
+    return directory;
+}
+
+TEST(DataFilesOnDisk, ReadAndWrittenInADirectoryNamedInJapanese)
+{
+    const tests::TestDirectory base;
+    const std::filesystem::path directory = JapaneseDirectory(base);
+    // 4/7(火) and 4/8(水) in code page 932.
+    const std::string schedule = "4/7(\x89\xce)\r\n4/8(\x90\x85)\r\n";
+    WriteBytes(directory / "nittei.txt", schedule);
+    WriteBytes(directory / "ichi.txt", "960\r\n480\r\n");
+
+    schedule::ScheduleEntries entries;
+    EXPECT_EQ(schedule::ReadSchedule(directory, entries), 2.0f);
+    EXPECT_EQ(entries.At(1), "4/8(\x90\x85)");
+
+    tests::RecordingWindow window;
+    window.top = 600;
+    window.left = -150;
+    placement::SavePosition(window, tests::FixedDirectory(directory));
+    const placement::SavedPosition position = placement::ReadPosition(directory);
+    EXPECT_EQ(position.SavedTop, 600.0f);
+    EXPECT_EQ(position.SavedLeft, -150.0f);
+}
+
+TEST(DataFilesOnDisk, AnErrorNamesAJapanesePathAsItIs)
+{
+    const tests::TestDirectory base;
+    const std::filesystem::path directory = JapaneseDirectory(base);
+    try {
+        placement::ReadPosition(directory);
+        FAIL() << "no error for a missing ichi.txt";
+    } catch (const platform::ProgramError& error) {
+        EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
+        EXPECT_NE(std::string(error.what()).find(platform::PathText(directory / "ichi.txt")), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("\xe4\xba\x88\xe5\xae\x9a"), std::string::npos)
+            << "expected the directory's name in UTF-8: " << error.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails unless PROGRAM imports nothing but DLLs of Windows itself, so that it runs on a bare
+# Windows without a C++ runtime beside it: cmake -DOBJDUMP=... -DPROGRAM=... -P CheckImports.cmake
+set(WindowsDlls advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
+    ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll)
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT imports)
+    message(FATAL_ERROR "No import table found in ${PROGRAM}")
+endif()
+foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(STRIP "${dll}" dll)
+    string(TOLOWER "${dll}" dll)
+    message(STATUS "imports ${dll}")
+    if(NOT dll IN_LIST WindowsDlls)
+        message(FATAL_ERROR "${PROGRAM} needs ${dll}, which is not part of Windows")
+    endif()
+endforeach()

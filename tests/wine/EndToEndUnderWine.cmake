@@ -1,0 +1,42 @@
+# The end-to-end cases against the Windows build, under Wine: the same driver and cases as the
+# Linux build's, through the Wine launcher, in a prefix made once per test run. Included by
+# tests/e2e when BRIMSEL_WINDOWS_PROGRAM names the built .exe.
+set(WineTests ${PROJECT_SOURCE_DIR}/tests/wine)
+set(WinePrefix ${PROJECT_BINARY_DIR}/wine/prefix)
+
+add_test(NAME wine.e2e.prefix COMMAND ${WineTests}/make-wine-prefix.sh ${WinePrefix})
+set_tests_properties(wine.e2e.prefix PROPERTIES FIXTURES_SETUP wine-e2e-prefix LABELS wine TIMEOUT 180)
+add_test(NAME wine.e2e.prefix.end COMMAND ${WineTests}/end-wine-prefix.sh ${WinePrefix})
+set_tests_properties(wine.e2e.prefix.end PROPERTIES FIXTURES_CLEANUP wine-e2e-prefix LABELS wine TIMEOUT 30)
+
+# The launcher's program and prefix: a discovered test takes one environment variable only.
+target_compile_definitions(brimsel-e2e-driver PRIVATE
+    BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
+    BRIMSEL_E2E_WINE_PREFIX="${WinePrefix}")
+gtest_discover_tests(brimsel-e2e-tests
+    TEST_PREFIX wine.
+    PROPERTIES
+        LABELS wine
+        TIMEOUT 180
+        FIXTURES_REQUIRED wine-e2e-prefix
+        # One at a time: the prefix has one Windows desktop, with one active window on it.
+        RESOURCE_LOCK wine-desktop
+        ENVIRONMENT BRIMSEL_E2E_LAUNCHER=wine
+    DISCOVERY_TIMEOUT 30)
+
+# At 144 DPI, in a prefix of its own.
+set(WineHighDpiPrefix ${PROJECT_BINARY_DIR}/wine/prefix-144)
+add_test(NAME wine.e2e.prefix-144 COMMAND ${WineTests}/make-wine-prefix.sh ${WineHighDpiPrefix} 144)
+set_tests_properties(wine.e2e.prefix-144 PROPERTIES FIXTURES_SETUP wine-e2e-prefix-144 LABELS wine TIMEOUT 180)
+add_test(NAME wine.e2e.prefix-144.end COMMAND ${WineTests}/end-wine-prefix.sh ${WineHighDpiPrefix})
+set_tests_properties(wine.e2e.prefix-144.end PROPERTIES FIXTURES_CLEANUP wine-e2e-prefix-144 LABELS wine TIMEOUT 30)
+
+add_executable(brimsel-wine-high-dpi-tests ${WineTests}/HighDpiTest.cpp)
+target_compile_definitions(brimsel-wine-high-dpi-tests PRIVATE
+    BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
+    BRIMSEL_WINE_HIGH_DPI_PREFIX="${WineHighDpiPrefix}")
+target_link_libraries(brimsel-wine-high-dpi-tests PRIVATE brimsel-e2e-driver GTest::gtest_main)
+brimsel_warnings(brimsel-wine-high-dpi-tests)
+add_test(NAME wine.HighDpi COMMAND brimsel-wine-high-dpi-tests)
+set_tests_properties(wine.HighDpi PROPERTIES
+    LABELS wine TIMEOUT 180 FIXTURES_REQUIRED wine-e2e-prefix-144)

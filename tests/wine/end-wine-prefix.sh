@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Ends what make-wine-prefix.sh PREFIX started: every process of the prefix, and its desktop's
+# X server.
+set -uo pipefail
+prefix=$1
+if [ -d "$prefix" ]; then
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null
+fi
+if [ -f "$prefix.desktop/xvfb.pid" ]; then
+    kill "$(cat "$prefix.desktop/xvfb.pid")" 2>/dev/null
+    rm -f "$prefix.desktop/xvfb.pid"
+fi
+exit 0
