@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -18,6 +20,8 @@
 #include "platform/qt/LinesOverlay.h"
 #include "platform/qt/TodayLabel.h"
 #include "platform/qt/Twips.h"
+// An icon in an image file would have Qt load every image format plugin to find which reads it.
+#include "platform/qt/todays-brimsel.xpm"
 
 namespace qtui {
 
@@ -109,7 +113,7 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     InstallAccessibleRoles();
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(ToText(description.Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/todays-brimsel.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(todays_brimsel_xpm))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -12,6 +12,11 @@ TEST_PACKAGES=(
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
 TEST_PACKAGES+=(clang libclang-rt-14-dev)
 
+# And those of the benchmarks, which scripts/test builds and runs once.
+TEST_PACKAGES+=(
+    libbenchmark-dev
+)
+
 # And those of the Windows build, cross-built here, and of its tests under Wine.
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 libfaketime

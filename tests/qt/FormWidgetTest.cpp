@@ -92,7 +92,7 @@ void FormWidgetTest::windowIsBuiltFromItsDescription()
     QCOMPARE(program.window.windowTitle(), QStringLiteral("Today's Brimsel 2009"));
     QCOMPARE(program.window.size(), QSize(212, 167));
     QCOMPARE(program.window.palette().color(QPalette::Window), QColor(192, 255, 192));
-    QVERIFY(!program.window.windowIcon().isNull());
+    QVERIFY(!program.window.windowIcon().availableSizes().isEmpty());
     QCOMPARE(program.Label("Label2")->text(), QStringLiteral("Today Game"));
     QCOMPARE(program.Label("Label1(1)")->text(), QStringLiteral("Schedule"));
     QCOMPARE(program.List()->count(), 0);
@@ -179,6 +179,7 @@ void FormWidgetTest::textsAreDecodedAsCodePage932()
     QCOMPARE(qtui::Cp932Text("\x81\x60"), QString(QChar(0xFF5E)));
     QCOMPARE(qtui::Cp932Text("\x87\x40"), QString(QChar(0x2460)));
     QCOMPARE(qtui::Cp932Text("\x5c"), QStringLiteral("\\"));
+    QCOMPARE(qtui::Cp932Text("\x7f"), QString(QChar(0x7F)));
     QCOMPARE(qtui::Cp932Text("\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42"),
              QStringLiteral("期間外です。"));
     QCOMPARE(qtui::Cp932Text("\x82"), QString(QChar(0xFFFD)));

@@ -1,0 +1,44 @@
+// The schedule file's reading, on the shipped season and on a full year, and on a file far longer
+// than the entries' room, which is to fail as fast as a full year reads.
+
+#include <benchmark/benchmark.h>
+
+#include "BenchFiles.h"
+#include "platform/ProgramError.h"
+#include "schedule/ReadSchedule.h"
+
+namespace inprocess {
+
+namespace {
+
+void ReadSchedule(benchmark::State& state)
+{
+    const ProgramFiles files(static_cast<int>(state.range(0)));
+    const std::filesystem::path directory = files.Path();
+    schedule::ScheduleEntries entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(schedule::ReadSchedule(directory, entries));
+}
+BENCHMARK(ReadSchedule)->Arg(183)->Arg(366)->Unit(benchmark::kMicrosecond);
+
+void ReadScheduleTooLong(benchmark::State& state)
+{
+    const ProgramFiles files(static_cast<int>(state.range(0)));
+    const std::filesystem::path directory = files.Path();
+    schedule::ScheduleEntries entries;
+    for (auto _ : state) {
+        try {
+            schedule::ReadSchedule(directory, entries);
+            state.SkipWithError("A schedule beyond the entries' room was read without an error");
+            break;
+        } catch (const platform::ProgramError&) {
+        }
+    }
+}
+BENCHMARK(ReadScheduleTooLong)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+}  // namespace inprocess
+
+BENCHMARK_MAIN();
