@@ -15,6 +15,7 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/unit/BadBytes.h"
 
 namespace e2e {
 namespace {
@@ -27,25 +28,6 @@ std::string Joined(const std::vector<std::string>& fields, const std::string& li
     for (const std::string& field : fields)
         text += field + lineEnd;
     return text;
-}
-
-// Every byte value but the end-of-file mark, 16 times over.
-std::string BinaryGarbage()
-{
-    std::string bytes;
-    for (int pass = 0; pass < 16; ++pass)
-        for (int byte = 0; byte < 256; ++byte)
-            if (byte != 0x1A)
-                bytes.push_back(static_cast<char>(byte));
-    return bytes;
-}
-
-std::string Lines(int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += std::to_string(i) + "\r\n";
-    return bytes;
 }
 
 // `count` full-width blanks (U+3000), which draw no ink.
@@ -102,7 +84,7 @@ void PrintTo(const BadFile& c, std::ostream* out)
 const std::string TodayAndTwo = CodeStrip(0) + "\r\n" + CodeStrip(1) + "\r\n" + CodeStrip(2) + "\r\n";
 
 const BadFile BadFiles[] = {
-    {"ScheduleOfBinaryGarbage", "nittei.txt", Bytes(BinaryGarbage())},
+    {"ScheduleOfBinaryGarbage", "nittei.txt", Bytes(tests::BinaryGarbage())},
     {"ScheduleWithNulBytes", "nittei.txt",
      Bytes(CodeStrip(0) + "\r\n" + std::string("\0\0", 2) + "\r\n" + CodeStrip(2) + "\r\n"), nullptr, {200, 100},
      {0, 0}},
@@ -120,11 +102,11 @@ const BadFile BadFiles[] = {
     {"ScheduleOfATenMegabyteLine", "nittei.txt",
      Bytes(CodeStrip(0) + FullWidthBlanks(5 * 1024 * 1024) + "\r\n" + CodeStrip(1) + "\r\n"), nullptr, {200, 100},
      {0, 0, 1}},
-    {"ScheduleOfAHundredThousandLines", "nittei.txt", Bytes(Lines(100000)), "Too many entries"},
+    {"ScheduleOfAHundredThousandLines", "nittei.txt", Bytes(tests::NumberedLines(100000)), "Too many entries"},
     {"ScheduleIsADirectory", "nittei.txt", Directory, "Not a regular file"},
     {"ScheduleIsADanglingLink", "nittei.txt", DanglingLink, "File not found"},
     {"ScheduleIsUnreadable", "nittei.txt", Unreadable, "Permission denied"},
-    {"PositionOfBinaryGarbage", "ichi.txt", Bytes(BinaryGarbage()), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
+    {"PositionOfBinaryGarbage", "ichi.txt", Bytes(tests::BinaryGarbage()), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
     {"PositionAbc", "ichi.txt", Bytes("abc\r\nabc\r\n"), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
     {"PositionNan", "ichi.txt", Bytes("nan\r\nnan\r\n"), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
     {"PositionMinusInf", "ichi.txt", Bytes("-inf\r\n-inf\r\n"), nullptr, {0, 0}, {}, "0\r\n0\r\n"},

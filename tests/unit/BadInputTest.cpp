@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "BadBytes.h"
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -20,25 +21,6 @@ namespace {
 
 constexpr const char* GoodSchedule = "a\r\nb\r\n";
 constexpr const char* GoodPosition = "960\r\n480\r\n";
-
-// Every byte value but the end-of-file mark, 16 times over.
-std::string BinaryGarbage()
-{
-    std::string bytes;
-    for (int pass = 0; pass < 16; ++pass)
-        for (int byte = 0; byte < 256; ++byte)
-            if (byte != 0x1A)
-                bytes.push_back(static_cast<char>(byte));
-    return bytes;
-}
-
-std::string Lines(int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += std::to_string(i) + "\r\n";
-    return bytes;
-}
 
 const std::string TenMegabytes(10 * 1024 * 1024, 'x');
 const std::string TenMegabyteNumber(10 * 1024 * 1024, '9');
@@ -110,7 +92,7 @@ TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInputTest,
     testing::Values(
-        Schedule("ScheduleOfBinaryGarbage", BinaryGarbage(),
+        Schedule("ScheduleOfBinaryGarbage", tests::BinaryGarbage(),
                  std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08", 9), 49),
         Schedule("ScheduleWithNulBytes", std::string("a\0b\r\n\0\r\nc\r\n", 11), std::string("a\0b", 3), 3),
         // A lead byte without its second byte does not take the line end with it.
@@ -119,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule("ScheduleWithLoneLfs", "one\ntwo\nthree\n", "one", 3),
         Schedule("ScheduleWithAMissingClosingQuote", "\"one, two\r\nthree\r\n", "one, two", 2),
         Schedule("ScheduleOfATenMegabyteLine", TenMegabytes + "\r\nnext\r\n", TenMegabytes, 2),
-        Failing("ScheduleOfAHundredThousandLines", "nittei.txt", Lines(100000),
+        Failing("ScheduleOfAHundredThousandLines", "nittei.txt", tests::NumberedLines(100000),
                 platform::ErrorKind::TooManyEntries),
-        Position("PositionOfBinaryGarbage", BinaryGarbage(), 0, 0),
+        Position("PositionOfBinaryGarbage", tests::BinaryGarbage(), 0, 0),
         Position("PositionWithNulBytes", std::string("4\0" "8\r\n960\r\n", 9), 4, 960),
         Position("PositionWithLoneCr", "480\r960", 480, 960),
         Position("PositionWithLoneLfs", "480\n960\n", 480, 960),
@@ -136,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         Position("PositionWithAThirdLine", "480\r\n960\r\n1440\r\n", 480, 960),
         Position("PositionOfATenMegabyteNumber", TenMegabyteNumber + "\r\n480\r\n",
                  std::numeric_limits<float>::infinity(), 480),
-        Position("PositionOfAHundredThousandLines", Lines(100000), 0, 1),
+        Position("PositionOfAHundredThousandLines", tests::NumberedLines(100000), 0, 1),
         Failing("PositionOfOneLine", "ichi.txt", "480\r\n", platform::ErrorKind::InputPastEnd)),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
