@@ -9,6 +9,7 @@
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramProcess.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/WindowReading.h"
 
 namespace e2e {
 namespace {
@@ -30,6 +31,10 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
     StartWith(183, May1, 1500, 3000);
     const WindowId window = MainWindow();
     const Image firstLoad = Look(window);
+    // The list draws its selected row one way while it holds the keyboard focus and another while
+    // not, and the window may get the focus only at the first click: the first refresh is checked
+    // against the first load row by row and beside the list, and is the look of every refresh after.
+    Image reference;
     const auto program = FindProgramProcess(Files().ProgramDirectory());
     if (!program)
         GTEST_SKIP() << "the launcher runs the program where its process cannot be found by its executable";
@@ -43,9 +48,24 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
         ASSERT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "refresh " << refresh;
         // The same rows, the first selected and the scroll bar's thumb as long: one load's rows.
         Image now;
-        Screen().WaitUntil([&] { return (now = Screen().Grab(window)) == firstLoad; }, Session::Timeout);
-        ExpectSameLook(now, firstLoad, "the window to show the first load's display after refresh " +
-                                           std::to_string(refresh));
+        if (refresh == 1) {
+            Screen().WaitUntil(
+                [&] {
+                    now = Screen().Grab(window);
+                    return WithoutTheList(now) == WithoutTheList(firstLoad) &&
+                           Describe(ReadListRows(now)) == Describe(ReadListRows(firstLoad));
+                },
+                Session::Timeout);
+            ExpectSameLook(WithoutTheList(now), WithoutTheList(firstLoad),
+                           "the window beside the list to show the first load's display after the first refresh");
+            EXPECT_EQ(Describe(ReadListRows(now)), Describe(ReadListRows(firstLoad)))
+                << "expected the list to show the first load's rows after the first refresh";
+            reference = now;
+        } else {
+            Screen().WaitUntil([&] { return (now = Screen().Grab(window)) == reference; }, Session::Timeout);
+            ExpectSameLook(now, reference, "the window to show the first refresh's display after refresh " +
+                                               std::to_string(refresh));
+        }
         if (HasFailure())
             return;
         if (refresh == WarmUp)
