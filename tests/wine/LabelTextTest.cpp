@@ -1,11 +1,12 @@
-// The labels of the Windows build as a screen reader finds them: windows of their own whose text is
-// the caption that shows, the list named after the heading above it.
+// The labels of the Windows build as a screen reader finds them: windows of their own, named through
+// Active Accessibility after the caption that shows, the heading just before the list.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 #include <windows.h>
+#include <oleacc.h>
 
 #include "FakeHost.h"
 #include "TestFiles.h"
@@ -32,10 +33,23 @@ HWND OwnMainWindow()
     return found;
 }
 
-std::wstring Text(HWND window)
+// The name that a screen reader gives the window. The interface's id comes from the header: the
+// import library's IID_IAccessible is no data under mingw-w64.
+std::wstring AccessibleName(HWND window)
 {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT result = accessible->get_accName(self, &name);
+    std::wstring text = result == S_OK && name ? std::wstring(name, SysStringLen(name)) : L"(no name)";
+    SysFreeString(name);
+    accessible->Release();
     return text;
 }
 
@@ -55,7 +69,7 @@ TEST(LabelTextTest, TheLabelsReadAsTheirCaptionsAndTheListAfterItsHeading)
     HWND schedule = nullptr;
     for (HWND label = FindWindowExW(window, nullptr, L"Static", nullptr); label;
          label = FindWindowExW(window, label, L"Static", nullptr)) {
-        labels.push_back(Text(label));
+        labels.push_back(AccessibleName(label));
         if (labels.back() == L"Schedule")
             schedule = label;
     }
