@@ -16,7 +16,8 @@ struct LabelFace {
 };
 
 // Paints what the window itself draws, from the bottom of the stacking order up: the background,
-// the labels, then the lines over them. The list box, a child window, paints itself above these.
+// the labels, then the lines over them. The labels' own windows paint their boxes with it too; the
+// list box, a child window, paints itself above all these.
 void PaintForm(HDC dc, const RECT& client, UINT dpi, std::span<const LabelFace> labels);
 
 }  // namespace win32ui

@@ -78,12 +78,17 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
             labels_.push_back({control.Id, Cp932ToWide(control.Caption), nullptr});
     }
     fonts_.resize(labels_.size());
+    labelWindows_.resize(labels_.size());
     listBrush_ = CreateSolidBrush(ToColor(Control(platform::ControlId::List1).Background));
 
     RegisterWindowClass(instance, WindowProcedure);
     const std::wstring caption = Utf8ToWide(app::WindowDescription.Form.Caption);
     window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    // In reading order: "Today", the today line, then "Schedule" just before the list, which a
+    // screen reader names after the text that comes before it.
+    for (size_t i = labels_.size(); i-- > 0;)
+        CreateLabel(instance, i);
     CreateList(instance);
     ApplyDpi(WindowDpi(window_));
 }
@@ -93,6 +98,15 @@ MainWindow::~MainWindow()
     if (window_)
         DestroyWindow(window_);
     DeleteObject(listBrush_);
+}
+
+void MainWindow::CreateLabel(HINSTANCE instance, size_t index)
+{
+    // No SS_NOTIFY: a click passes through to the window, which tells a double-click on the today
+    // line by its place.
+    labelWindows_[index] = CreateWindowExW(0, L"STATIC", labels_[index].Caption.c_str(),
+                                           WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, 0, 0,
+                                           0, window_, nullptr, instance, nullptr);
 }
 
 void MainWindow::CreateList(HINSTANCE instance)
@@ -112,6 +126,9 @@ void MainWindow::ApplyDpi(UINT dpi)
     for (size_t i = 0; i < labels_.size(); ++i) {
         fonts_[i] = CreateControlFont(Control(labels_[i].Id).Font, dpi);
         labels_[i].Font = fonts_[i].get();
+        const RECT box = TwipsToPixels(Control(labels_[i].Id).Box, dpi);
+        SetWindowPos(labelWindows_[i], nullptr, box.left, box.top, box.right - box.left,
+                     box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const app::ControlDescription& list = Control(platform::ControlId::List1);
     listFont_ = CreateControlFont(list.Font, dpi);
@@ -120,7 +137,7 @@ void MainWindow::ApplyDpi(UINT dpi)
     SetWindowPos(list_, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SizeClientArea();
-    InvalidateRect(window_, nullptr, FALSE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::SizeClientArea()
@@ -164,6 +181,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Paint();
         return 0;
+    case WM_DRAWITEM:
+        DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     case WM_CTLCOLORLISTBOX: {
         const app::ControlDescription& list = Control(platform::ControlId::List1);
         const HDC dc = reinterpret_cast<HDC>(wParam);
@@ -210,16 +230,42 @@ void MainWindow::Paint()
     const HDC screen = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
+    PaintArea(screen, client);
+    EndPaint(window_, &paint);
+}
+
+void MainWindow::DrawLabel(const DRAWITEMSTRUCT& item)
+{
+    // A label shows the window's painting within its box: its own background and text, the
+    // labels above it where they overlap, and the lines that cross it, over everything.
+    RECT box;
+    GetWindowRect(item.hwndItem, &box);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+    // The list stands above the labels, whatever the order of the windows.
+    RECT list;
+    GetWindowRect(list_, &list);
+    MapWindowPoints(nullptr, item.hwndItem, reinterpret_cast<POINT*>(&list), 2);
+    ExcludeClipRect(item.hDC, list.left, list.top, list.right, list.bottom);
+    PaintArea(item.hDC, box);
+}
+
+void MainWindow::PaintArea(HDC target, const RECT& area)
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
     // Painted off the screen first, so that the lines never show without the labels beneath.
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HDC dc = CreateCompatibleDC(target);
+    const HBITMAP bitmap = CreateCompatibleBitmap(target, width, height);
     const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
     PaintForm(dc, client, dpi_, labels_);
-    BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    BitBlt(target, 0, 0, width, height, dc, 0, 0, SRCCOPY);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
-    EndPaint(window_, &paint);
 }
 
 template <typename Handler>
@@ -272,25 +318,21 @@ void MainWindow::OnEndSession()
     Dispatch([&] { form_.Form_Unload(cancel); });
 }
 
-LabelFace& MainWindow::Face(platform::ControlId label)
+size_t MainWindow::LabelIndex(platform::ControlId label) const
 {
-    for (LabelFace& face : labels_) {
-        if (face.Id == label)
-            return face;
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        if (labels_[i].Id == label)
+            return i;
     }
     std::terminate();
 }
 
-void MainWindow::InvalidateLabel(platform::ControlId label)
-{
-    const RECT box = TwipsToPixels(Control(label).Box, dpi_);
-    InvalidateRect(window_, &box, FALSE);
-}
-
 void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
 {
-    Face(label).Caption = Cp932ToWide(text);
-    InvalidateLabel(label);
+    const size_t index = LabelIndex(label);
+    labels_[index].Caption = Cp932ToWide(text);
+    SetWindowTextW(labelWindows_[index], labels_[index].Caption.c_str());
+    InvalidateRect(labelWindows_[index], nullptr, FALSE);
 }
 
 void MainWindow::ClearList()

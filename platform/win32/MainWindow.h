@@ -12,8 +12,9 @@
 namespace win32ui {
 
 // The main window on Win32: built from the window description, it turns window messages into
-// calls of the program's handlers and reports a failing handler in a message box. The labels and
-// lines are painted by the window itself; the list is a LISTBOX child above them.
+// calls of the program's handlers and reports a failing handler in a message box. The labels are
+// owner-drawn STATIC children, so that their text reaches a screen reader; the window paints them
+// as it paints itself, with the lines over them. The list is a LISTBOX child above them all.
 class MainWindow : public platform::FormWindow {
 public:
     MainWindow(HINSTANCE instance, const platform::Clock& clock,
@@ -41,18 +42,22 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void CreateLabel(HINSTANCE instance, size_t index);
     void CreateList(HINSTANCE instance);
     void ApplyDpi(UINT dpi);
     void SizeClientArea();
     void Paint();
+    void DrawLabel(const DRAWITEMSTRUCT& item);
+    // Paints `area` of the client area (the labels, the lines, the background) off the screen and
+    // copies it to `target` at the target's origin.
+    void PaintArea(HDC target, const RECT& area);
     void OnDoubleClick(POINT point);
     void OnClose();
     void OnEndSession();
     template <typename Handler>
     bool Dispatch(Handler handler);
 
-    LabelFace& Face(platform::ControlId label);
-    void InvalidateLabel(platform::ControlId label);
+    size_t LabelIndex(platform::ControlId label) const;
     float EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const;
     bool MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips);
 
@@ -63,6 +68,7 @@ private:
     std::vector<FontHandle> fonts_;
     FontHandle listFont_;
     std::vector<LabelFace> labels_;
+    std::vector<HWND> labelWindows_;  // by the index of labels_
     // The last place set, in twips, while the window still stands on the pixel it gave: so that a
     // place reads back as the very value that was set.
     std::optional<float> setTop_, setLeft_;
