@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/WindowReading.h"
@@ -36,8 +38,11 @@ protected:
 
     void SelectRow(WindowId window, int row)
     {
-        const auto rows = ReadListRows(Look(window));
-        ASSERT_GT(rows.size(), static_cast<std::size_t>(row));
+        // A reload may still be painting its rows: wait until the row shows.
+        std::vector<ListRow> rows;
+        Screen().WaitUntil([&] { return (rows = ReadListRows(Look(window))).size() > static_cast<std::size_t>(row); },
+                           Session::Timeout);
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(row)) << "the list shows " << Describe(rows);
         Screen().Click(window, 60, rows[row].Band.Y + rows[row].Band.Height / 2);
         Image client;
         ASSERT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == row; },
@@ -100,8 +105,11 @@ TEST_F(RefreshTest, TwoDoubleClicksInQuickSuccessionAreTwoWholeRefreshes)
     ExpectPositionWrites(2);
     SelectRow(window, 1);
 
-    const Image client = Screen().Grab(window);
-    const auto rows = ReadListRows(client);
+    // Rows that piled up from both refreshes would never go: wait for the two rows of one load.
+    Image client;
+    std::vector<ListRow> rows;
+    Screen().WaitUntil([&] { return (rows = ReadListRows(client = Screen().Grab(window))).size() == 2; },
+                       Session::Timeout);
     ASSERT_EQ(rows.size(), 2u) << "expected the two rows of day 181, once; the list shows " << Describe(rows);
     EXPECT_EQ(rows[0].Code, 181);
     EXPECT_EQ(rows[1].Code, 182);
