@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/FilePath.h"
 
 namespace placement {
 
 inline constexpr const char* PositionFileName = "ichi.txt";
 
-inline std::filesystem::path PositionFilePath(const std::filesystem::path& directory)
+inline platform::FilePath PositionFilePath(const platform::FilePath& directory)
 {
     return directory / PositionFileName;
 }

@@ -5,7 +5,7 @@
 
 namespace placement {
 
-SavedPosition ReadPosition(const std::filesystem::path& directory)
+SavedPosition ReadPosition(const platform::FilePath& directory)
 {
     SavedPosition position;
     position.File = PositionFilePath(directory);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/FilePath.h"
 
 namespace placement {
 
@@ -8,11 +8,11 @@ namespace placement {
 struct SavedPosition {
     float SavedTop = 0;
     float SavedLeft = 0;
-    std::filesystem::path File;
+    platform::FilePath File;
 };
 
 // Reads the first two numbers of the position file of `directory`. Throws ProgramError when the
 // file cannot be read or ends before its second number.
-SavedPosition ReadPosition(const std::filesystem::path& directory);
+SavedPosition ReadPosition(const platform::FilePath& directory);
 
 }  // namespace placement

@@ -4,7 +4,7 @@ namespace platform {
 
 namespace {
 
-constexpr int EndOfText = std::streambuf::traits_type::eof();
+constexpr int EndOfText = -1;
 constexpr int EndOfFileMark = 0x1A;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
@@ -13,9 +13,21 @@ bool EndsField(int c) { return c == EndOfText || c == ',' || IsLineEnd(c); }
 
 }  // namespace
 
+bool FieldScanner::Refill()
+{
+    if (!ended_) {
+        next_ = 0;
+        end_ = source_.Read(buffer_.data(), buffer_.size());
+        ended_ = end_ == 0;
+    }
+    return !ended_;
+}
+
 int FieldScanner::Peek()
 {
-    const int c = source_.sgetc();
+    if (next_ == end_ && !Refill())
+        return EndOfText;
+    const int c = static_cast<unsigned char>(buffer_[next_]);
     return c == EndOfFileMark ? EndOfText : c;
 }
 
@@ -27,17 +39,17 @@ bool FieldScanner::AtEnd()
 void FieldScanner::SkipBlanks()
 {
     while (IsBlank(Peek()))
-        source_.sbumpc();
+        Skip();
 }
 
 std::string FieldScanner::ReadQuoted()
 {
-    source_.sbumpc();
+    Skip();
     std::string text;
     for (int c = Peek(); c != '"' && c != EndOfText && !IsLineEnd(c); c = Peek())
-        text.push_back(static_cast<char>(source_.sbumpc()));
+        text.push_back(Take());
     if (Peek() == '"')
-        source_.sbumpc();
+        Skip();
     SkipToDelimiter();
     return text;
 }
@@ -45,18 +57,18 @@ std::string FieldScanner::ReadQuoted()
 void FieldScanner::SkipToDelimiter()
 {
     while (!EndsField(Peek()))
-        source_.sbumpc();
+        Skip();
 }
 
 void FieldScanner::SkipDelimiter()
 {
     const int c = Peek();
     if (c == ',' || c == '\n') {
-        source_.sbumpc();
+        Skip();
     } else if (c == '\r') {
-        source_.sbumpc();
+        Skip();
         if (Peek() == '\n')
-            source_.sbumpc();
+            Skip();
     }
 }
 
@@ -68,7 +80,7 @@ std::string FieldScanner::ReadText()
         text = ReadQuoted();
     } else {
         for (int c = Peek(); !EndsField(c); c = Peek())
-            text.push_back(static_cast<char>(source_.sbumpc()));
+        text.push_back(Take());
         text.erase(text.find_last_not_of(" \t") + 1);
     }
     SkipDelimiter();
@@ -83,7 +95,7 @@ std::string FieldScanner::ReadNumberText()
         text = ReadQuoted();
     } else {
         for (int c = Peek(); !EndsField(c) && !IsBlank(c); c = Peek())
-            text.push_back(static_cast<char>(source_.sbumpc()));
+        text.push_back(Take());
         SkipBlanks();
     }
     if (EndsField(Peek()))

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <streambuf>
+#include <array>
+#include <cstddef>
 #include <string>
+
+#include "platform/ByteSource.h"
 
 namespace platform {
 
@@ -14,7 +17,7 @@ namespace platform {
 // the second byte of a double-byte character in code page 932.
 class FieldScanner {
 public:
-    explicit FieldScanner(std::streambuf& source) : source_(source) {}
+    explicit FieldScanner(ByteSource& source) : source_(source) {}
 
     bool AtEnd();
 
@@ -26,12 +29,20 @@ public:
 
 private:
     int Peek();
+    // Steps over the byte that Peek() has just shown.
+    void Skip() { ++next_; }
+    char Take() { return buffer_[next_++]; }
+    bool Refill();
     void SkipBlanks();
     std::string ReadQuoted();
     void SkipToDelimiter();
     void SkipDelimiter();
 
-    std::streambuf& source_;
+    ByteSource& source_;
+    std::array<char, 4096> buffer_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/FilePath.h"
 
 namespace platform {
 
@@ -9,7 +9,7 @@ public:
     virtual ~ProgramDirectory() = default;
 
     // The directory that holds the program's executable file, where its data files lie.
-    virtual std::filesystem::path Path() const = 0;
+    virtual FilePath Path() const = 0;
 };
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <system_error>
+
+#include "platform/FilePath.h"
 
 namespace platform {
 
@@ -24,24 +24,18 @@ enum class ErrorKind {
 // message box shows, the error's name first and then the file it concerns.
 class ProgramError : public std::runtime_error {
 public:
-    ProgramError(ErrorKind kind, const std::filesystem::path& file, const std::string& detail = {});
+    ProgramError(ErrorKind kind, const FilePath& file, const std::string& detail = {});
 
     ErrorKind Kind() const { return kind_; }
-    const std::filesystem::path& File() const { return file_; }
+    const FilePath& File() const { return file_; }
+    const std::string& Detail() const { return detail_; }
 
 private:
     ErrorKind kind_;
-    std::filesystem::path file_;
+    FilePath file_;
+    std::string detail_;
 };
 
 const char* ErrorName(ErrorKind kind);
-
-// Classifies the error of a failed file operation on `file`.
-ProgramError FileError(std::error_code error, const std::filesystem::path& file,
-                       ErrorKind otherwise, const std::string& detail = {});
-
-// The same for a failure reported through errno.
-ProgramError FileErrorFromErrno(int errnoValue, const std::filesystem::path& file,
-                                ErrorKind otherwise, const std::string& detail = {});
 
 }  // namespace platform

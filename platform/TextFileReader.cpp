@@ -1,27 +1,30 @@
 #include "platform/TextFileReader.h"
 
-#include <cerrno>
-#include <system_error>
-
 #include "platform/NumberText.h"
 #include "platform/ProgramError.h"
 
 namespace platform {
 
-TextFileReader::TextFileReader(const std::filesystem::path& file)
-    : file_(file), scanner_(buffer_)
+namespace {
+
+// Refuses what is not a file before it is opened: a directory would open on some systems and then
+// fail to read, a pipe would hold the open up until someone writes to it, and a device may never end.
+const FilePath& RegularFile(const FilePath& file)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    // Opening a directory for reading succeeds on some systems; reading it then fails.
-    if (std::filesystem::is_directory(status))
-        throw ProgramError(ErrorKind::NotAFile, file_, "It is a directory.");
-    // A pipe would hold the open up until someone writes to it, and a device may never end.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw ProgramError(ErrorKind::NotAFile, file_);
-    errno = 0;
-    if (!buffer_.open(file_, std::ios::in | std::ios::binary))
-        throw FileErrorFromErrno(errno ? errno : ENOENT, file_, ErrorKind::ReadFailed);
+    switch (TypeOf(file)) {
+    case FileType::Directory: throw ProgramError(ErrorKind::NotAFile, file, "It is a directory.");
+    case FileType::Other: throw ProgramError(ErrorKind::NotAFile, file);
+    case FileType::Missing:
+    case FileType::Regular: break;
+    }
+    return file;
+}
+
+}  // namespace
+
+TextFileReader::TextFileReader(const FilePath& file)
+    : file_(file), bytes_(RegularFile(file_), ByteFile::Mode::Read), scanner_(bytes_)
+{
 }
 
 bool TextFileReader::AtEnd()

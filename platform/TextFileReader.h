@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "platform/ByteFile.h"
 #include "platform/FieldScanner.h"
+#include "platform/FilePath.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ namespace platform {
 class TextFileReader {
 public:
     // Throws ProgramError when the file is missing, is not a file or cannot be read.
-    explicit TextFileReader(const std::filesystem::path& file);
+    explicit TextFileReader(const FilePath& file);
 
     bool AtEnd();
 
@@ -23,8 +23,8 @@ public:
 private:
     void ThrowIfAtEnd();
 
-    std::filesystem::path file_;
-    std::filebuf buffer_;
+    FilePath file_;
+    ByteFile bytes_;
     FieldScanner scanner_;
 };
 

@@ -1,8 +1,6 @@
 #include "platform/TextFileWriter.h"
 
-#include <cerrno>
 #include <string>
-#include <system_error>
 
 #include "platform/NumberText.h"
 #include "platform/ProgramError.h"
@@ -12,35 +10,29 @@ namespace platform {
 namespace {
 
 // Renaming replaces even a read-only file, so ask first whether the old file may be written.
-void CheckWritable(const std::filesystem::path& file)
+void CheckWritable(const FilePath& file)
 {
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    if (!EntryExists(file))
         return;
-    if (!std::filesystem::is_regular_file(file, error))
+    if (TypeOf(file) != FileType::Regular)
         throw ProgramError(ErrorKind::NotAFile, file);
-    std::filebuf probe;
-    errno = 0;
-    if (!probe.open(file, std::ios::in | std::ios::out | std::ios::binary))
-        throw FileErrorFromErrno(errno ? errno : EACCES, file, ErrorKind::WriteFailed);
+    ByteFile probe(file, ByteFile::Mode::Update);
 }
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(const std::filesystem::path& file)
-    : file_(file), temporary_(std::filesystem::path(file) += ".tmp")
+TextFileWriter::TextFileWriter(const FilePath& file) : file_(file), temporary_(file + ".tmp")
 {
     CheckWritable(file_);
-    errno = 0;
-    if (!buffer_.open(temporary_, std::ios::out | std::ios::trunc | std::ios::binary)) {
-        int openError = errno ? errno : EACCES;
+    try {
+        bytes_.emplace(temporary_, ByteFile::Mode::Replace);
+    } catch (const ProgramError& error) {
         // Windows reports a directory in the way as a denied access.
-        std::error_code ignored;
-        if (std::filesystem::is_directory(temporary_, ignored))
-            openError = EISDIR;
-        throw FileErrorFromErrno(openError, file_, ErrorKind::WriteFailed,
-                                 "The temporary file beside it cannot be created.");
+        const ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? ErrorKind::NotAFile : error.Kind();
+        std::string detail = "The temporary file beside it cannot be created.";
+        if (!error.Detail().empty())
+            detail += ": " + error.Detail();
+        throw ProgramError(kind, file_, detail);
     }
 }
 
@@ -48,29 +40,27 @@ TextFileWriter::~TextFileWriter()
 {
     if (committed_)
         return;
-    buffer_.close();
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
+    bytes_.reset();
+    RemoveFile(temporary_);
 }
 
 void TextFileWriter::WriteNumberLine(float value)
 {
-    const std::string line = FormatNumber(value) + "\r\n";
-    errno = 0;
-    if (buffer_.sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
-        static_cast<std::streamsize>(line.size()))
-        throw FileErrorFromErrno(errno ? errno : EIO, file_, ErrorKind::WriteFailed);
+    try {
+        bytes_->Write(FormatNumber(value) + "\r\n");
+    } catch (const ProgramError& error) {
+        throw ProgramError(error.Kind(), file_, error.Detail());
+    }
 }
 
 void TextFileWriter::Commit()
 {
-    errno = 0;
-    if (buffer_.pubsync() != 0 || !buffer_.close())
-        throw FileErrorFromErrno(errno ? errno : EIO, file_, ErrorKind::WriteFailed);
-    std::error_code error;
-    std::filesystem::rename(temporary_, file_, error);
-    if (error)
-        throw FileError(error, file_, ErrorKind::WriteFailed);
+    try {
+        bytes_->Commit();
+    } catch (const ProgramError& error) {
+        throw ProgramError(error.Kind(), file_, error.Detail());
+    }
+    RenameOver(temporary_, file_);
     committed_ = true;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
+
+#include "platform/ByteFile.h"
+#include "platform/FilePath.h"
 
 namespace platform {
 
 // Replaces a text file whole. The new content goes to a temporary file beside the old one, which
-// Commit() renames over it, so that a failure or a crash at any point leaves the old file as it
-// was. Without Commit() the temporary file is removed and the old file stays.
+// Commit() puts on the disk and renames over it, so that a failure or a crash at any point leaves
+// the old file as it was. Without Commit() the temporary file is removed and the old file stays.
 class TextFileWriter {
 public:
     // Throws ProgramError when the old file may not be written or the temporary file cannot be made.
-    explicit TextFileWriter(const std::filesystem::path& file);
+    explicit TextFileWriter(const FilePath& file);
     ~TextFileWriter();
 
     TextFileWriter(const TextFileWriter&) = delete;
@@ -23,9 +25,9 @@ public:
     void Commit();
 
 private:
-    std::filesystem::path file_;
-    std::filesystem::path temporary_;
-    std::filebuf buffer_;
+    FilePath file_;
+    FilePath temporary_;
+    std::optional<ByteFile> bytes_;
     bool committed_ = false;
 };
 

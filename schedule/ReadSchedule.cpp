@@ -8,9 +8,9 @@
 
 namespace schedule {
 
-float ReadSchedule(const std::filesystem::path& directory, ScheduleEntries& entries)
+float ReadSchedule(const platform::FilePath& directory, ScheduleEntries& entries)
 {
-    const std::filesystem::path file = directory / ScheduleFileName;
+    const platform::FilePath file = directory / ScheduleFileName;
     platform::TextFileReader reader(file);
     float entryCount = 0;
     while (!reader.AtEnd()) {

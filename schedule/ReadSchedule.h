@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/FilePath.h"
 
 #include "schedule/ScheduleEntries.h"
 
@@ -11,6 +11,6 @@ inline constexpr const char* ScheduleFileName = "nittei.txt";
 // Reads the schedule file of `directory` into entries 0, 1, 2, ... and returns how many it stored.
 // Throws ProgramError when the file cannot be read, and when it holds more fields than the entries
 // have room for, before reading any field beyond that room.
-float ReadSchedule(const std::filesystem::path& directory, ScheduleEntries& entries);
+float ReadSchedule(const platform::FilePath& directory, ScheduleEntries& entries);
 
 }  // namespace schedule

@@ -62,6 +62,11 @@ ProgramFiles::ProgramFiles(int fieldCount)
     std::filesystem::copy_file(data / "ichi.txt", path_ / "ichi.txt");
 }
 
+platform::FilePath ProgramFiles::Path() const
+{
+    return platform::FilePath(path_.string());
+}
+
 ProgramFiles::~ProgramFiles()
 {
     std::error_code ignored;

@@ -16,7 +16,7 @@ public:
     ProgramFiles(const ProgramFiles&) = delete;
     ProgramFiles& operator=(const ProgramFiles&) = delete;
 
-    std::filesystem::path Path() const override { return path_; }
+    platform::FilePath Path() const override;
 
 private:
     std::filesystem::path path_;

@@ -14,7 +14,7 @@ namespace {
 void ReadSchedule(benchmark::State& state)
 {
     const ProgramFiles files(static_cast<int>(state.range(0)));
-    const std::filesystem::path directory = files.Path();
+    const platform::FilePath directory = files.Path();
     schedule::ScheduleEntries entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(schedule::ReadSchedule(directory, entries));
@@ -24,7 +24,7 @@ BENCHMARK(ReadSchedule)->Arg(183)->Arg(366)->Unit(benchmark::kMicrosecond);
 void ReadScheduleTooLong(benchmark::State& state)
 {
     const ProgramFiles files(static_cast<int>(state.range(0)));
-    const std::filesystem::path directory = files.Path();
+    const platform::FilePath directory = files.Path();
     schedule::ScheduleEntries entries;
     for (auto _ : state) {
         try {

@@ -9,10 +9,10 @@ namespace qtui {
 
 class ExecutableDirectory : public platform::ProgramDirectory {
 public:
-    std::filesystem::path Path() const override
+    platform::FilePath Path() const override
     {
         const QByteArray directory = QFile::encodeName(QCoreApplication::applicationDirPath());
-        return std::filesystem::path(directory.constData());
+        return platform::FilePath(directory.toStdString());
     }
 };
 

@@ -4,10 +4,11 @@
 #include <windows.h>
 
 #include "platform/ProgramError.h"
+#include "platform/win32/WideText.h"
 
 namespace win32ui {
 
-std::filesystem::path ModuleDirectory::Path() const
+platform::FilePath ModuleDirectory::Path() const
 {
     // A long path may exceed MAX_PATH: grow the buffer until the name fits.
     std::wstring name(MAX_PATH, L'\0');
@@ -17,8 +18,11 @@ std::filesystem::path ModuleDirectory::Path() const
             throw platform::ProgramError(platform::ErrorKind::FileNotFound, {},
                                          "The program's own file name is not available.");
         if (length < name.size()) {
-            name.resize(length);
-            return std::filesystem::path(name).parent_path();
+            // The directory is what stands before the last separator; the root keeps its own.
+            const size_t separator = name.find_last_of(L"\\/", length - 1);
+            const size_t end = separator == std::wstring::npos ? 0 : separator;
+            const bool isRoot = end > 0 && name[end - 1] == L':';
+            return platform::FilePath(WideToUtf8(std::wstring_view(name).substr(0, isRoot ? end + 1 : end)));
         }
         name.resize(name.size() * 2);
     }

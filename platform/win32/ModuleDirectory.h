@@ -8,7 +8,7 @@ namespace win32ui {
 // name works whatever the system's code page.
 class ModuleDirectory : public platform::ProgramDirectory {
 public:
-    std::filesystem::path Path() const override;
+    platform::FilePath Path() const override;
 };
 
 }  // namespace win32ui

@@ -11,5 +11,6 @@ std::wstring Cp932ToWide(std::string_view bytes);
 
 // The program's own messages and captions, which are UTF-8.
 std::wstring Utf8ToWide(std::string_view text);
+std::string WideToUtf8(std::wstring_view text);
 
 }  // namespace win32ui

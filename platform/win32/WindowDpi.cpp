@@ -20,8 +20,9 @@ GetDpiForWindowFunction FindGetDpiForWindow()
 
 UINT WindowDpi(HWND window)
 {
-    static const GetDpiForWindowFunction getDpiForWindow = FindGetDpiForWindow();
-    if (getDpiForWindow) {
+    // Looked up at each call, which is rare: a remembered one would need a thread-safe static, and
+    // with it the POSIX thread library in the executable.
+    if (const GetDpiForWindowFunction getDpiForWindow = FindGetDpiForWindow()) {
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
     }

@@ -15,13 +15,18 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
 
 ProgramFolder::ProgramFolder(const std::string& schedule, const std::string& position)
 {
-    WriteFile(Path() / "nittei.txt", schedule);
-    WriteFile(Path() / "ichi.txt", position);
+    WriteFile(Directory() / "nittei.txt", schedule);
+    WriteFile(Directory() / "ichi.txt", position);
 }
 
-std::filesystem::path ProgramFolder::Path() const
+std::filesystem::path ProgramFolder::Directory() const
 {
     return std::filesystem::path(directory_.path().toStdString());
+}
+
+platform::FilePath ProgramFolder::Path() const
+{
+    return platform::FilePath(directory_.path().toStdString());
 }
 
 }  // namespace desktoptests

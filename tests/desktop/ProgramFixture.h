@@ -24,7 +24,8 @@ public:
     // `schedule` is the schedule file's bytes, code page 932 with CRLF.
     explicit ProgramFolder(const std::string& schedule, const std::string& position = "1500\r\n3000\r\n");
 
-    std::filesystem::path Path() const override;
+    platform::FilePath Path() const override;
+    std::filesystem::path Directory() const;
 
 private:
     QTemporaryDir directory_;

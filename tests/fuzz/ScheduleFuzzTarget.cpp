@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -30,7 +29,7 @@ void CheckField(const std::string& field)
 void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries, std::int32_t count,
                          bool tooMany)
 {
-    std::stringbuf source{std::string(bytes)};
+    platform::BytesInMemory source(bytes);
     platform::FieldScanner scanner(source);
     for (std::int32_t i = 0; i < count; ++i) {
         fuzz::Require(!scanner.AtEnd(), "the reading stored more fields than the bytes hold");

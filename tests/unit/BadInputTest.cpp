@@ -79,7 +79,7 @@ TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
     } catch (const platform::ProgramError& error) {
         ASSERT_TRUE(c.error) << error.what();
         EXPECT_EQ(error.Kind(), *c.error);
-        EXPECT_EQ(error.File(), files.Path() / c.file);
+        EXPECT_EQ(error.File(), tests::FilePathOf(files.Path() / c.file));
         EXPECT_TRUE(window.calls.empty()) << "the window changed before the files were read";
     }
 

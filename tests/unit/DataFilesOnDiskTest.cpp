@@ -8,7 +8,6 @@
 
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
-#include "platform/PathText.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
 #include "FakeHost.h"
@@ -41,14 +40,14 @@ TEST(DataFilesOnDisk, ReadAndWrittenInADirectoryNamedInJapanese)
     WriteBytes(directory / "ichi.txt", "960\r\n480\r\n");
 
     schedule::ScheduleEntries entries;
-    EXPECT_EQ(schedule::ReadSchedule(directory, entries), 2.0f);
+    EXPECT_EQ(schedule::ReadSchedule(tests::FilePathOf(directory), entries), 2.0f);
     EXPECT_EQ(entries.At(1), "4/8(\x90\x85)");
 
     tests::RecordingWindow window;
     window.top = 600;
     window.left = -150;
     placement::SavePosition(window, tests::FixedDirectory(directory));
-    const placement::SavedPosition position = placement::ReadPosition(directory);
+    const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(directory));
     EXPECT_EQ(position.SavedTop, 600.0f);
     EXPECT_EQ(position.SavedLeft, -150.0f);
 }
@@ -58,11 +57,11 @@ TEST(DataFilesOnDisk, AnErrorNamesAJapanesePathAsItIs)
     const tests::TestDirectory base;
     const std::filesystem::path directory = JapaneseDirectory(base);
     try {
-        placement::ReadPosition(directory);
+        placement::ReadPosition(tests::FilePathOf(directory));
         FAIL() << "no error for a missing ichi.txt";
     } catch (const platform::ProgramError& error) {
         EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
-        EXPECT_NE(std::string(error.what()).find(platform::PathText(directory / "ichi.txt")), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find(tests::PathText(directory / "ichi.txt")), std::string::npos)
             << error.what();
         EXPECT_NE(std::string(error.what()).find("\xe4\xba\x88\xe5\xae\x9a"), std::string::npos)
             << "expected the directory's name in UTF-8: " << error.what();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/Clock.h"
+#include "TestFiles.h"
 #include "platform/ProgramDirectory.h"
 
 namespace tests {
@@ -18,7 +19,7 @@ public:
 class FixedDirectory : public platform::ProgramDirectory {
 public:
     explicit FixedDirectory(std::filesystem::path path) : path(std::move(path)) {}
-    std::filesystem::path Path() const override { return path; }
+    platform::FilePath Path() const override { return FilePathOf(path); }
     std::filesystem::path path;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,9 +16,19 @@ struct FieldCase {
 
 std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
 
-std::vector<std::string> Fields(const std::string& bytes)
+// Hands the bytes over one at a time, so that every field and every CR LF spans the scanner's
+// refills of its buffer.
+class ByteAtATime : public platform::ByteSource {
+public:
+    explicit ByteAtATime(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t Read(char* buffer, std::size_t size) override { return bytes_.Read(buffer, size > 0 ? 1 : 0); }
+
+private:
+    platform::BytesInMemory bytes_;
+};
+
+std::vector<std::string> Fields(platform::ByteSource& source)
 {
-    std::stringbuf source(bytes);
     platform::FieldScanner scanner(source);
     std::vector<std::string> fields;
     while (!scanner.AtEnd())
@@ -31,7 +40,10 @@ class FieldScannerTest : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldScannerTest, SplitsBytesIntoFields)
 {
-    EXPECT_EQ(Fields(GetParam().bytes), GetParam().fields);
+    platform::BytesInMemory whole(GetParam().bytes);
+    EXPECT_EQ(Fields(whole), GetParam().fields);
+    ByteAtATime piecemeal(GetParam().bytes);
+    EXPECT_EQ(Fields(piecemeal), GetParam().fields);
 }
 
 // 0x82 0xa0 is "あ"; 0x81 0x60 is "～", 0x87 0x40 is "①" in code page 932.
@@ -74,7 +86,7 @@ class NumberFieldTest : public testing::TestWithParam<NumberCase> {};
 // Number fields end at a blank too, so that "480 960" holds two numbers.
 TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
 {
-    std::stringbuf source(GetParam().bytes);
+    platform::BytesInMemory source(GetParam().bytes);
     platform::FieldScanner scanner(source);
     std::vector<std::string> numbers;
     while (!scanner.AtEnd())

@@ -14,7 +14,6 @@
 #include "TestFiles.h"
 #include "Unprivileged.h"
 #include "app/Form1.h"
-#include "platform/PathText.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;
@@ -83,7 +82,7 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     });
 
     EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error)) + "\n" +
-                           platform::PathText(files.Path() / c.file) +
+                           tests::PathText(files.Path() / c.file) +
                            (c.standing == Standing::Directory ? "\nIt is a directory." : ""));
     if (c.file == std::string("nittei.txt")) {
         EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");

@@ -32,15 +32,15 @@ TEST_P(ReadPositionTest, ReadsTheFirstTwoNumbers)
     tests::TestDirectory directory;
     directory.Write("ichi.txt", c.bytes);
     try {
-        const placement::SavedPosition position = placement::ReadPosition(directory.Path());
+        const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(directory.Path()));
         EXPECT_FALSE(c.error) << "no error";
         EXPECT_EQ(position.SavedTop, c.top);
         EXPECT_EQ(position.SavedLeft, c.left);
-        EXPECT_EQ(position.File, directory.Path() / "ichi.txt");
+        EXPECT_EQ(position.File, tests::FilePathOf(directory.Path() / "ichi.txt"));
     } catch (const platform::ProgramError& error) {
         ASSERT_TRUE(c.error) << error.what();
         EXPECT_EQ(error.Kind(), *c.error);
-        EXPECT_EQ(error.File(), directory.Path() / "ichi.txt");
+        EXPECT_EQ(error.File(), tests::FilePathOf(directory.Path() / "ichi.txt"));
     }
 }
 
@@ -63,7 +63,7 @@ TEST(ReadPosition, AMissingFileIsNotFound)
 {
     tests::TestDirectory directory;
     try {
-        placement::ReadPosition(directory.Path());
+        placement::ReadPosition(tests::FilePathOf(directory.Path()));
         FAIL() << "a missing file was read";
     } catch (const platform::ProgramError& error) {
         EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
@@ -81,7 +81,7 @@ TEST_P(SavePositionTest, RoundTripsThePlace)
     window.top = GetParam();
     window.left = -GetParam();
     placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
-    const placement::SavedPosition position = placement::ReadPosition(directory.Path());
+    const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(directory.Path()));
     EXPECT_EQ(position.SavedTop, GetParam());
     EXPECT_EQ(position.SavedLeft, -GetParam());
 }
@@ -124,7 +124,7 @@ TEST(SavePosition, AFailedSaveLeavesTheOldFile)
         placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
         FAIL() << "the save went through";
     } catch (const platform::ProgramError& error) {
-        EXPECT_EQ(error.File(), directory.Path() / "ichi.txt");
+        EXPECT_EQ(error.File(), tests::FilePathOf(directory.Path() / "ichi.txt"));
     }
     EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
 }
@@ -146,7 +146,7 @@ TEST(SavePosition, ADirectoryInPlaceOfTheFileIsNoFile)
 TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
 {
     tests::RecordingWindow window;
-    placement::ApplyPosition({960, -480, "ichi.txt"}, window);
+    placement::ApplyPosition({960, -480, platform::FilePath("ichi.txt")}, window);
     EXPECT_EQ(window.top, 960);
     EXPECT_EQ(window.left, -480);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left"}));
@@ -159,11 +159,11 @@ TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFile)
         window.refuseTop = refuseTop;
         window.refuseLeft = !refuseTop;
         try {
-            placement::ApplyPosition({1e30f, 480, "/somewhere/ichi.txt"}, window);
+            placement::ApplyPosition({1e30f, 480, platform::FilePath("/somewhere/ichi.txt")}, window);
             FAIL() << "a refused place was applied";
         } catch (const platform::ProgramError& error) {
             EXPECT_EQ(error.Kind(), platform::ErrorKind::PositionRefused);
-            EXPECT_EQ(error.File(), "/somewhere/ichi.txt");
+            EXPECT_EQ(error.File(), platform::FilePath("/somewhere/ichi.txt"));
         }
         EXPECT_EQ(window.calls.size(), refuseTop ? 1u : 2u);
     }

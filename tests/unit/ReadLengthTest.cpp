@@ -43,8 +43,8 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
         GTEST_SKIP() << "the system does not count the bytes that a process reads";
 
     schedule::ScheduleEntries entries;
-    EXPECT_THROW(schedule::ReadSchedule(files.Path(), entries), platform::ProgramError);
-    const placement::SavedPosition position = placement::ReadPosition(files.Path());
+    EXPECT_THROW(schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries), platform::ProgramError);
+    const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(files.Path()));
     EXPECT_EQ(position.SavedLeft, 1);
 
     const long long read = *BytesRead() - *before;

@@ -21,7 +21,7 @@ protected:
     float Read(const std::string& bytes)
     {
         directory.Write("nittei.txt", bytes);
-        return schedule::ReadSchedule(directory.Path(), entries);
+        return schedule::ReadSchedule(tests::FilePathOf(directory.Path()), entries);
     }
 
     tests::TestDirectory directory;
@@ -49,7 +49,7 @@ TEST_F(ReadScheduleTest, StopsAtTheFieldBeyondItsRoom)
         FAIL() << "367 fields were read";
     } catch (const platform::ProgramError& error) {
         EXPECT_EQ(error.Kind(), platform::ErrorKind::TooManyEntries);
-        EXPECT_EQ(error.File(), directory.Path() / "nittei.txt");
+        EXPECT_EQ(error.File(), tests::FilePathOf(directory.Path() / "nittei.txt"));
     }
     EXPECT_EQ(entries.At(365), "day 365");
 }
@@ -70,7 +70,7 @@ TEST_F(ReadScheduleTest, LeavesTheEntriesThatAShorterFileDoesNotReach)
 TEST_F(ReadScheduleTest, AMissingFileIsNotFound)
 {
     try {
-        schedule::ReadSchedule(directory.Path(), entries);
+        schedule::ReadSchedule(tests::FilePathOf(directory.Path()), entries);
         FAIL() << "a missing file was read";
     } catch (const platform::ProgramError& error) {
         EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
@@ -84,7 +84,7 @@ TEST_F(ReadScheduleTest, ADirectoryInPlaceOfTheFileIsNoFile)
 {
     std::filesystem::create_directory(directory.Path() / "nittei.txt");
     try {
-        schedule::ReadSchedule(directory.Path(), entries);
+        schedule::ReadSchedule(tests::FilePathOf(directory.Path()), entries);
         FAIL() << "a directory was read";
     } catch (const platform::ProgramError& error) {
         EXPECT_EQ(error.Kind(), platform::ErrorKind::NotAFile);

@@ -23,7 +23,6 @@
 #include "Unprivileged.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
-#include "platform/PathText.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;
@@ -118,7 +117,7 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
             [&] { return SaveAfterFault(files.Path(), [&] { BringAbout(c.fault, files.Path()); }, handler); });
 
         EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error)) + "\n" +
-                               platform::PathText(files.Path() / "ichi.txt") + c.detail);
+                               tests::PathText(files.Path() / "ichi.txt") + c.detail);
         const fs::path file = files.Path() / "ichi.txt";
         switch (c.fault) {
         case Fault::ReadOnlyFile:
@@ -205,7 +204,7 @@ TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
     for (const Handler& handler : Handlers) {
         SCOPED_TRACE(handler.name);
         EXPECT_EQ(SaveAfterFault(folder, [] {}, handler),
-                  std::string("Disk full\n") + platform::PathText(folder / "ichi.txt"));
+                  std::string("Disk full\n") + tests::PathText(folder / "ichi.txt"));
         EXPECT_EQ(files.Read("full/ichi.txt"), OldPosition);
         EXPECT_FALSE(fs::exists(folder / "ichi.txt.tmp"));
     }

@@ -1,9 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
+#include "platform/FilePath.h"
+
+namespace platform {
+
+// How test failures show a path.
+inline void PrintTo(const FilePath& path, std::ostream* out) { *out << path.Text(); }
+
+}  // namespace platform
+
 namespace tests {
+
+// A path of the tests' own as the program names it, and as its messages show it.
+inline platform::FilePath FilePathOf(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return platform::FilePath(std::string(text.begin(), text.end()));
+}
+inline std::string PathText(const std::filesystem::path& path) { return FilePathOf(path).Text(); }
 
 // A fresh directory for one test, removed with everything in it when the test ends.
 class TestDirectory {
