@@ -56,6 +56,15 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
     RegisterClassExW(&windowClass);
 }
 
+// The outer size of a window whose client area has the form's size at `dpi`.
+SIZE FrameSize(UINT dpi)
+{
+    const app::FormDescription& form = app::WindowDescription.Form;
+    RECT frame = {0, 0, TwipsToPixels(form.ClientWidth, dpi), TwipsToPixels(form.ClientHeight, dpi)};
+    AdjustWindowRectEx(&frame, Style, FALSE, 0);
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
 // A place in twips as a whole pixel at `dpi`, where the window system can take it.
 std::optional<int> PlaceInPixels(float twips, UINT dpi)
 {
@@ -83,8 +92,11 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
 
     RegisterWindowClass(instance, WindowProcedure);
     const std::wstring caption = Utf8ToWide(app::WindowDescription.Form.Caption);
-    window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
+    // round trip to the window system, is needed only on a monitor of another DPI.
+    const SIZE frame = FrameSize(WindowDpi(nullptr));
+    window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
+                              frame.cy, nullptr, nullptr, instance, this);
     // In reading order: "Today", the today line, then "Schedule" just before the list, which a
     // screen reader names after the text that comes before it.
     for (size_t i = labels_.size(); i-- > 0;)

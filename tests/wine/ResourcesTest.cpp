@@ -84,13 +84,15 @@ TEST_F(ProgramResources, TheFirstIconIsTheProgramsImage32By32In16Colours)
                                                          << iconFile;
 }
 
-TEST_F(ProgramResources, TheManifestDeclaresDpiAwarenessAndCommonControls6)
+// The list and the message box keep the system's own controls: Common Controls 6 would load a
+// second control library at every start.
+TEST_F(ProgramResources, TheManifestDeclaresDpiAwarenessAndNoControlLibrary)
 {
     const std::string_view manifest = Resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty());
-    for (const char* text : {"PerMonitorV2", "true/pm", "Microsoft.Windows.Common-Controls",
-                             "version=\"6.0.0.0\"", "asInvoker"})
+    for (const char* text : {"PerMonitorV2", "true/pm", "asInvoker"})
         EXPECT_NE(manifest.find(text), std::string_view::npos) << text;
+    EXPECT_EQ(manifest.find("Common-Controls"), std::string_view::npos);
 }
 
 TEST_F(ProgramResources, TheVersionInformationNamesTheProgram)
