@@ -4,12 +4,9 @@ namespace platform {
 
 namespace {
 
-constexpr int EndOfText = -1;
-constexpr int EndOfFileMark = 0x1A;
-
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
-bool EndsField(int c) { return c == EndOfText || c == ',' || IsLineEnd(c); }
+bool EndsField(int c) { return c == FieldScanner::EndOfText || c == ',' || IsLineEnd(c); }
 
 }  // namespace
 
@@ -23,12 +20,20 @@ bool FieldScanner::Refill()
     return !ended_;
 }
 
-int FieldScanner::Peek()
+template <typename Keep>
+void FieldScanner::TakeWhile(std::string& text, Keep keep)
 {
-    if (next_ == end_ && !Refill())
-        return EndOfText;
-    const int c = static_cast<unsigned char>(buffer_[next_]);
-    return c == EndOfFileMark ? EndOfText : c;
+    // A run of bytes at a time, as many as the buffer holds.
+    while (next_ < end_ || Refill()) {
+        std::size_t run = next_;
+        while (run < end_ && buffer_[run] != EndOfFileMark && keep(static_cast<unsigned char>(buffer_[run])))
+            ++run;
+        text.append(buffer_.data() + next_, run - next_);
+        const bool stopped = run < end_;
+        next_ = run;
+        if (stopped)
+            return;
+    }
 }
 
 bool FieldScanner::AtEnd()
@@ -46,8 +51,7 @@ std::string FieldScanner::ReadQuoted()
 {
     Skip();
     std::string text;
-    for (int c = Peek(); c != '"' && c != EndOfText && !IsLineEnd(c); c = Peek())
-        text.push_back(Take());
+    TakeWhile(text, [](int c) { return c != '"' && !IsLineEnd(c); });
     if (Peek() == '"')
         Skip();
     SkipToDelimiter();
@@ -79,8 +83,7 @@ std::string FieldScanner::ReadText()
     if (Peek() == '"') {
         text = ReadQuoted();
     } else {
-        for (int c = Peek(); !EndsField(c); c = Peek())
-        text.push_back(Take());
+        TakeWhile(text, [](int c) { return !EndsField(c); });
         text.erase(text.find_last_not_of(" \t") + 1);
     }
     SkipDelimiter();
@@ -94,8 +97,7 @@ std::string FieldScanner::ReadNumberText()
     if (Peek() == '"') {
         text = ReadQuoted();
     } else {
-        for (int c = Peek(); !EndsField(c) && !IsBlank(c); c = Peek())
-        text.push_back(Take());
+        TakeWhile(text, [](int c) { return !EndsField(c) && !IsBlank(c); });
         SkipBlanks();
     }
     if (EndsField(Peek()))

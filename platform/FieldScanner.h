@@ -17,6 +17,8 @@ namespace platform {
 // the second byte of a double-byte character in code page 932.
 class FieldScanner {
 public:
+    static constexpr int EndOfText = -1;
+
     explicit FieldScanner(ByteSource& source) : source_(source) {}
 
     bool AtEnd();
@@ -28,11 +30,22 @@ public:
     std::string ReadNumberText();
 
 private:
-    int Peek();
+    static constexpr char EndOfFileMark = 0x1A;
+
+    // The next byte, or EndOfText; inline, since the scanner asks for every byte.
+    int Peek()
+    {
+        if (next_ == end_ && !Refill())
+            return EndOfText;
+        const char c = buffer_[next_];
+        return c == EndOfFileMark ? EndOfText : static_cast<unsigned char>(c);
+    }
     // Steps over the byte that Peek() has just shown.
     void Skip() { ++next_; }
-    char Take() { return buffer_[next_++]; }
     bool Refill();
+    // Appends to `text` the bytes from here on for which `keep` holds, up to the end of the text.
+    template <typename Keep>
+    void TakeWhile(std::string& text, Keep keep);
     void SkipBlanks();
     std::string ReadQuoted();
     void SkipToDelimiter();
