@@ -185,6 +185,22 @@ std::uint64_t ExactDecimal::RoundedInteger() const
     return whole;
 }
 
+std::strong_ordering ExactDecimal::operator<=>(const ExactDecimal& other) const
+{
+    // Without trailing zeros and with a leading digit that is not 0, a higher point is a larger
+    // number, and of equal leading digits the longer one is larger.
+    if (IsZero() || other.IsZero())
+        return other.IsZero() <=> IsZero();
+    if (point_ != other.point_)
+        return point_ <=> other.point_;
+    const int common = std::min(count_, other.count_);
+    for (int i = 0; i < common; ++i) {
+        if (Digit(i) != other.Digit(i))
+            return Digit(i) <=> other.Digit(i);
+    }
+    return count_ <=> other.count_;
+}
+
 void ExactDecimal::DropTrailingZeros()
 {
     while (count_ > 0 && digits_[static_cast<size_t>(count_ - 1)] == 0)

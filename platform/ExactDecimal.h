@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
 
     // The nearest integer, ties to even; for numbers below 10^18.
     std::uint64_t RoundedInteger() const;
+
+    // By the value of the digits, whether truncated or not.
+    std::strong_ordering operator<=>(const ExactDecimal& other) const;
+    bool operator==(const ExactDecimal& other) const { return (*this <=> other) == 0; }
 
     // As many digits as the shifts of a float's conversions need beside the kept digits of a
     // text, so that those shifts drop none.

@@ -116,31 +116,73 @@ std::uint32_t NearestFloatBits(ExactDecimal decimal)
     return biased << kFractionBits | (mantissa & (kLeadingBit - 1));
 }
 
-// The exact value of a finite float without its sign.
-ExactDecimal ExactValue(std::uint32_t bits)
+// A finite float without its sign as mantissa x 2^exponent, and the exact value of such a number.
+struct BinaryValue {
+    std::uint32_t mantissa;
+    int exponent;
+};
+
+BinaryValue Unpack(std::uint32_t bits)
 {
     const std::uint32_t biased = bits >> kFractionBits;
     const std::uint32_t fraction = bits & (kLeadingBit - 1);
-    ExactDecimal decimal(biased == 0 ? fraction : fraction | kLeadingBit);
-    decimal.Shift(static_cast<int>(biased == 0 ? 1 : biased) - kExponentBias - kFractionBits);
+    if (biased == 0)
+        return {fraction, 1 - kExponentBias - kFractionBits};
+    return {fraction | kLeadingBit, static_cast<int>(biased) - kExponentBias - kFractionBits};
+}
+
+ExactDecimal ExactValue(BinaryValue value)
+{
+    ExactDecimal decimal(value.mantissa);
+    decimal.Shift(value.exponent);
     return decimal;
 }
+
+// The numbers that read as the float: those between the halfway points to its neighbours, and
+// the halfway points themselves where the float's mantissa is even, as ties go to the even one.
+class ReadBackRange {
+public:
+    explicit ReadBackRange(std::uint32_t bits)
+        : includesEnds_(bits % 2 == 0)
+    {
+        const BinaryValue value = Unpack(bits);
+        above_ = ExactValue({2 * value.mantissa + 1, value.exponent - 1});
+        // Above a power of two, the gap down to the float below is half the gap up.
+        if (value.mantissa == kLeadingBit && (bits >> kFractionBits) > 1)
+            below_ = ExactValue({4 * value.mantissa - 1, value.exponent - 2});
+        else
+            below_ = ExactValue({2 * value.mantissa - 1, value.exponent - 1});
+    }
+
+    bool Contains(const ExactDecimal& decimal) const
+    {
+        if (includesEnds_)
+            return below_ <= decimal && decimal <= above_;
+        return below_ < decimal && decimal < above_;
+    }
+
+private:
+    bool includesEnds_;
+    ExactDecimal below_;
+    ExactDecimal above_;
+};
 
 // The fewest digits that read back as the float; of several, the nearest to its exact value.
 ExactDecimal ShortestDigits(std::uint32_t bits, const ExactDecimal& exact)
 {
+    const ReadBackRange readsBack(bits);
     for (int count = 1; count < kRoundTripDigits; ++count) {
         if (exact.DigitCount() <= count)
             return exact;
-        // At a power of two the gap below is the narrower one, so the farther of the two
-        // neighbours may read back where the nearer does not.
+        // The nearer of the two neighbours at this many digits; where the gap below is the
+        // narrower one (at a power of two), the farther may read back where the nearer does not.
         ExactDecimal down = exact;
         down.RoundDown(count);
         ExactDecimal up = exact;
         up.RoundUp(count);
         const bool upIsNearer = exact.RoundsUpAt(count);
         for (const ExactDecimal* candidate : {upIsNearer ? &up : &down, upIsNearer ? &down : &up}) {
-            if (NearestFloatBits(*candidate) == bits)
+            if (readsBack.Contains(*candidate))
                 return *candidate;
         }
     }
@@ -177,8 +219,10 @@ std::string LayOut(const ExactDecimal& shortest, const ExactDecimal& exact)
         return DigitText(whole, 0, whole.Point());
     }
     std::string text = DigitText(shortest, 0, 1);
-    if (count > 1)
-        text += "." + DigitText(shortest, 1, count);
+    if (count > 1) {
+        text += '.';
+        text += DigitText(shortest, 1, count);
+    }
     const int exponent = point - 1;
     const int magnitude = exponent < 0 ? -exponent : exponent;
     text += exponent < 0 ? "e-" : "e+";
@@ -214,7 +258,7 @@ std::string FormatNumber(float value)
         return sign + "nan";
     if (magnitude == kInfinityBits)
         return sign + "inf";
-    const ExactDecimal exact = ExactValue(magnitude);
+    const ExactDecimal exact = ExactValue(Unpack(magnitude));
     return sign + LayOut(ShortestDigits(magnitude, exact), exact);
 }
 

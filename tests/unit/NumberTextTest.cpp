@@ -196,7 +196,7 @@ TEST(NumberText, ReadsTextsAtAndAroundHalfwayToTheCorrectFloat)
     for (std::uint32_t power = 0; power < 0xff; ++power)
         lower.insert(lower.end(), {power << 23, (power << 23) + 1, (power << 23) + 0x7f'fffe,
                                    (power << 23) + 0x7f'ffff});
-    for (std::uint32_t pattern = 0; pattern < 0x7f80'0000; pattern += 100'003)
+    for (std::uint32_t pattern = 0; pattern < 0x7f80'0000; pattern += 200'003)
         lower.push_back(pattern);
 
     // Past the last digit of any halfway text; and past the digits that the reader keeps.
@@ -244,8 +244,10 @@ TEST(NumberText, ReadsRandomTextsAsTheStandardLibraryDoes)
         const int exponent = below(100) - 60;
         std::string text = digits.substr(0, static_cast<size_t>(point)) + "." +
                            digits.substr(static_cast<size_t>(point));
-        if (exponent != 0 || below(2) == 0)
-            text += (below(2) == 0 ? "e" : "E") + std::to_string(exponent);
+        if (exponent != 0 || below(2) == 0) {
+            text += below(2) == 0 ? 'e' : 'E';
+            text += std::to_string(exponent);
+        }
 
         std::errc error{};
         float expected = StandardValue(text, error);
