@@ -10,8 +10,8 @@ namespace platform {
 // A non-negative number held as decimal digits: 0.d1 d2 ... dn x 10^Point(). Doubling and halving
 // it are exact, so a number passes between decimal text and binary floating point through it
 // without rounding on the way; it is rounded once, at a digit or to an integer, where asked.
-// Digits that do not fit are dropped, and Truncated() then tells that the number is a little more
-// than its digits, which counts where a rounding would otherwise be a tie.
+// Digits that do not fit are dropped; where any of them was not 0, the number counts as a little
+// more than its digits where a rounding would otherwise be a tie.
 class ExactDecimal {
 public:
     ExactDecimal() = default;
@@ -19,7 +19,8 @@ public:
 
     // The number integerDigits.fractionDigits x 10^exponent; both views hold digits only, and the
     // exponent is below 2^62 in magnitude. Of a long text, the first kTextDigits significant digits
-    // are kept.
+    // are kept: more than the 112 of the longest halfway point between two floats, so that the
+    // digits dropped can only tell that the number is a little more than one.
     static ExactDecimal FromDigits(std::string_view integerDigits, std::string_view fractionDigits,
                                    std::int64_t exponent);
 
@@ -27,7 +28,6 @@ public:
     int DigitCount() const { return count_; }
     int Point() const { return point_; }
     int Digit(int index) const { return digits_[static_cast<size_t>(index)]; }
-    bool Truncated() const { return truncated_; }
 
     // Multiplies by 2^bits; a negative count divides.
     void Shift(int bits);
@@ -44,7 +44,6 @@ public:
 
     // By the value of the digits, whether truncated or not.
     std::strong_ordering operator<=>(const ExactDecimal& other) const;
-    bool operator==(const ExactDecimal& other) const { return (*this <=> other) == 0; }
 
     // As many digits as the shifts of a float's conversions need beside the kept digits of a
     // text, so that those shifts drop none.

@@ -76,7 +76,7 @@ std::int64_t ReadExponent(std::string_view text)
 // the largest float, 0 below half the smallest.
 std::uint32_t NearestFloatBits(ExactDecimal decimal)
 {
-    // Below 10^-46, under half the smallest float; from 10^38 on, past the largest.
+    // Below 10^-46, under half the smallest float; from 10^39 on, past the largest.
     if (decimal.IsZero() || decimal.Point() < -45)
         return 0;
     if (decimal.Point() > 39)
