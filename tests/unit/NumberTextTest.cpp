@@ -146,6 +146,18 @@ std::vector<std::uint32_t> HardFloats()
         for (std::uint32_t near = power - 250; near != power + 250; ++near)
             bits.push_back(near);
     }
+    // A number of one or two digits may be the halfway point between two large floats, which
+    // reads back as the one of even mantissa.
+    for (int tens = 7; tens <= 38; ++tens) {
+        for (int leading = 1; leading < 100; ++leading) {
+            std::errc error{};
+            const float nearest = StandardValue(std::to_string(leading) + "e" + std::to_string(tens), error);
+            if (std::isfinite(nearest)) {
+                for (std::uint32_t near = Bits(nearest) - 2; near != Bits(nearest) + 3; ++near)
+                    bits.push_back(near);
+            }
+        }
+    }
     for (std::uint64_t pattern = 0; pattern <= 0xffff'ffff; pattern += 14'983)
         bits.push_back(static_cast<std::uint32_t>(pattern));
     return bits;
