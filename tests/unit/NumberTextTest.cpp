@@ -129,10 +129,11 @@ float StandardValue(const std::string& text, std::errc& error)
 
 // Where the writing is hardest: every power of two and its neighbours, where the gap below a
 // float is half the gap above; every float close to a power of ten, where the digits carry and the
-// layout turns between fixed and scientific; and a spread over all bit patterns, both signs.
+// layout turns between fixed and scientific; and a spread over all bit patterns, both signs,
+// infinities and NaNs among them.
 std::vector<std::uint32_t> HardFloats()
 {
-    std::vector<std::uint32_t> bits;
+    std::vector<std::uint32_t> bits = {Bits(Infinity), Bits(-Infinity)};
     for (std::uint32_t power = 0; power < 0xff; ++power) {
         for (std::uint32_t neighbour = 0; neighbour < 3; ++neighbour) {
             bits.push_back((power << 23) + neighbour);
