@@ -19,8 +19,8 @@ public:
 
     // The number integerDigits.fractionDigits x 10^exponent; both views hold digits only, and the
     // exponent is below 2^62 in magnitude. Of a long text, the first kTextDigits significant digits
-    // are kept: more than the 112 of the longest halfway point between two floats, so that the
-    // digits dropped can only tell that the number is a little more than one.
+    // are kept: far more than the 113 of the longest halfway point between two floats, so that
+    // what is dropped can only ever tip a tie.
     static ExactDecimal FromDigits(std::string_view integerDigits, std::string_view fractionDigits,
                                    std::int64_t exponent);
 
