@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/NumberText.h"
 
@@ -64,6 +69,208 @@ TEST(NumberText, RoundTripsAcrossTheRangeOfFloats)
             const std::string text = platform::FormatNumber(signed_);
             ASSERT_EQ(platform::ParseNumber(text), signed_) << text;
         }
+    }
+}
+
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+struct ExtremeCase {
+    std::string text;
+    float value;
+};
+
+class ExtremeTextTest : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(ExtremeTextTest, ReadsBitForBit)
+{
+    EXPECT_EQ(Bits(platform::ParseNumber(GetParam().text)), Bits(GetParam().value));
+}
+
+const std::string ManyZeros(2000, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExtremeTextTest,
+    testing::Values(ExtremeCase{"-0", -0.0f}, ExtremeCase{"-1e-50", -0.0f},
+                    ExtremeCase{"1e0000000000000000000000000000001", 10},
+                    ExtremeCase{"1e+99999999999999999999999999", Infinity},
+                    ExtremeCase{"-1e-99999999999999999999999999", -0.0f},
+                    ExtremeCase{"0." + ManyZeros + "1e2001", 1},
+                    ExtremeCase{"1" + ManyZeros + "e-2000", 1},
+                    ExtremeCase{"1" + ManyZeros, Infinity},
+                    ExtremeCase{"0." + ManyZeros + "1", 0},
+                    ExtremeCase{"340282346638528859811704183484516925440", 3.40282347e38f},
+                    ExtremeCase{"1.40129846432481707092372958328991613128e-45",
+                                std::numeric_limits<float>::denorm_min()},
+                    ExtremeCase{"0.000000000000000000000000000000000000011754942106924410754870294448492873488270524287458933338571745305715888704756403663683603619384765625",
+                                std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}));
+
+// The standard library's text for a float, against which the writer is measured.
+std::string StandardText(float value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string StandardText(double value, int precision)
+{
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, precision);
+    return std::string(buffer, result.ptr);
+}
+
+float StandardValue(const std::string& text, std::errc& error)
+{
+    float value = 0;
+    error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    return value;
+}
+
+// Where the writing is hardest: every power of two and its neighbours, where the gap below a
+// float is half the gap above; every float close to a power of ten, where the digits carry and the
+// layout turns between fixed and scientific; and a spread over all bit patterns, both signs,
+// infinities and NaNs among them.
+std::vector<std::uint32_t> HardFloats()
+{
+    std::vector<std::uint32_t> bits = {Bits(Infinity), Bits(-Infinity)};
+    for (std::uint32_t power = 0; power < 0xff; ++power) {
+        for (std::uint32_t neighbour = 0; neighbour < 3; ++neighbour) {
+            bits.push_back((power << 23) + neighbour);
+            if (power > 0)
+                bits.push_back((power << 23) - 1 - neighbour);
+        }
+    }
+    for (int tens = -45; tens <= 38; ++tens) {
+        std::errc error{};
+        const std::uint32_t power = Bits(StandardValue("1e" + std::to_string(tens), error));
+        for (std::uint32_t near = power - 250; near != power + 250; ++near)
+            bits.push_back(near);
+    }
+    // A number of one or two digits may be the halfway point between two large floats, which
+    // reads back as the one of even mantissa.
+    for (int tens = 7; tens <= 38; ++tens) {
+        for (int leading = 1; leading < 100; ++leading) {
+            std::errc error{};
+            const float nearest = StandardValue(std::to_string(leading) + "e" + std::to_string(tens), error);
+            if (std::isfinite(nearest)) {
+                for (std::uint32_t near = Bits(nearest) - 2; near != Bits(nearest) + 3; ++near)
+                    bits.push_back(near);
+            }
+        }
+    }
+    for (std::uint64_t pattern = 0; pattern <= 0xffff'ffff; pattern += 14'983)
+        bits.push_back(static_cast<std::uint32_t>(pattern));
+    return bits;
+}
+
+TEST(NumberText, WritesTheStandardShortestTextThatReadsBack)
+{
+    for (const std::uint32_t bits : HardFloats()) {
+        const float value = std::bit_cast<float>(bits);
+        const bool whole = value == std::trunc(value) && std::fabs(value) < 1e7f;
+        const std::string expected =
+            whole ? std::to_string(static_cast<std::int32_t>(value)) : StandardText(value);
+        const std::string text = platform::FormatNumber(value);
+        ASSERT_EQ(text, expected) << std::hex << bits;
+        if (std::isfinite(value)) {
+            ASSERT_EQ(platform::ParseNumber(text), value) << text;
+        }
+    }
+}
+
+// The exact decimal halfway between a float and the next one up (an infinity past the largest):
+// the mantissa's digits and the exponent of its scientific text.
+struct Halfway {
+    std::string digits;
+    std::string exponent;
+};
+
+Halfway HalfwayAbove(std::uint32_t bits)
+{
+    const int biased = static_cast<int>(bits >> 23);
+    const double half = std::ldexp(1.0, (biased == 0 ? 1 : biased) - 151);
+    std::string text = StandardText(static_cast<double>(std::bit_cast<float>(bits)) + half, 200);
+    const size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, text.substr(e)};
+}
+
+// The decimal mantissa `digits` (d.ddd) with its exponent.
+std::string Scientific(const std::string& digits, const std::string& exponent)
+{
+    return digits.substr(0, 1) + "." + digits.substr(1) + exponent;
+}
+
+TEST(NumberText, ReadsTextsAtAndAroundHalfwayToTheCorrectFloat)
+{
+    std::vector<std::uint32_t> lower;
+    for (std::uint32_t power = 0; power < 0xff; ++power)
+        lower.insert(lower.end(), {power << 23, (power << 23) + 1, (power << 23) + 0x7f'fffe,
+                                   (power << 23) + 0x7f'ffff});
+    for (std::uint32_t pattern = 0; pattern < 0x7f80'0000; pattern += 200'003)
+        lower.push_back(pattern);
+
+    // Past the last digit of any halfway text; and past the digits that the reader keeps.
+    const std::string near(60, '0');
+    const std::string far(600, '0');
+    const std::string nines(600, '9');
+    for (const std::uint32_t bits : lower) {
+        const auto [digits, exponent] = HalfwayAbove(bits);
+        const std::string shorter = digits.substr(0, digits.size() - 1);
+        const float below = std::bit_cast<float>(bits);
+        const float above = std::bit_cast<float>(bits + 1);
+        struct Case {
+            std::string digits;
+            float value;
+        };
+        std::vector<Case> cases = {
+            {digits, bits % 2 == 0 ? below : above},
+            {digits + near + "1", above},
+            {digits + far + "1", above},
+            {shorter + static_cast<char>(digits.back() - 1) + nines, below},
+        };
+        // Of ten digits or more, the last is worth less than the gap down to the float below.
+        if (digits.size() >= 10)
+            cases.push_back({shorter, below});
+        for (const Case& c : cases) {
+            const std::string text = Scientific(c.digits, exponent);
+            ASSERT_EQ(Bits(platform::ParseNumber(text)), Bits(c.value)) << text;
+            ASSERT_EQ(Bits(platform::ParseNumber("-" + text)), Bits(-c.value)) << text;
+        }
+    }
+}
+
+// Random texts of up to forty digits, with and without a fraction and an exponent, over and
+// past the range of floats, read as the standard library reads them.
+TEST(NumberText, ReadsRandomTextsAsTheStandardLibraryDoes)
+{
+    std::mt19937 random(20090401);
+    const auto below = [&random](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    for (int round = 0; round < 100'000; ++round) {
+        std::string digits;
+        const int count = 1 + below(40);
+        for (int i = 0; i < count; ++i)
+            digits += static_cast<char>('0' + (i == 0 && below(4) == 0 ? 0 : below(10)));
+        const int point = below(count + 1);
+        const int exponent = below(100) - 60;
+        std::string text = digits.substr(0, static_cast<size_t>(point)) + "." +
+                           digits.substr(static_cast<size_t>(point));
+        if (exponent != 0 || below(2) == 0) {
+            text += below(2) == 0 ? 'e' : 'E';
+            text += std::to_string(exponent);
+        }
+
+        std::errc error{};
+        float expected = StandardValue(text, error);
+        if (error == std::errc::result_out_of_range) {
+            const size_t first = digits.find_first_not_of('0');
+            const bool overflow = point - static_cast<int>(first) + exponent > 0;
+            expected = overflow ? Infinity : 0.0f;
+        }
+        ASSERT_EQ(error == std::errc() || error == std::errc::result_out_of_range, true) << text;
+        ASSERT_EQ(Bits(platform::ParseNumber(text)), Bits(expected)) << text;
     }
 }
 
