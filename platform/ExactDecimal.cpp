@@ -7,10 +7,10 @@ namespace platform {
 namespace {
 
 // The widest shift whose carries still fit in 64 bits: a digit times 2^60 plus the carry.
-constexpr int kMaxShift = 60;
+constexpr int MaxShift = 60;
 
 // A point this far out is far beyond any float, and keeps the point within an int.
-constexpr std::int64_t kPointLimit = 1 << 20;
+constexpr std::int64_t PointLimit = 1 << 20;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ ExactDecimal ExactDecimal::FromDigits(std::string_view integerDigits,
     ExactDecimal decimal;
     const auto keep = [&decimal](char c) {
         const auto digit = static_cast<std::uint8_t>(c - '0');
-        if (decimal.count_ < kTextDigits)
+        if (decimal.count_ < TextDigits)
             decimal.digits_[static_cast<size_t>(decimal.count_++)] = digit;
         else if (digit != 0)
             decimal.truncated_ = true;
@@ -54,7 +54,7 @@ ExactDecimal ExactDecimal::FromDigits(std::string_view integerDigits,
     decimal.DropTrailingZeros();
     if (decimal.IsZero())
         return decimal;
-    decimal.point_ = static_cast<int>(std::clamp(point + exponent, -kPointLimit, kPointLimit));
+    decimal.point_ = static_cast<int>(std::clamp(point + exponent, -PointLimit, PointLimit));
     return decimal;
 }
 
@@ -63,12 +63,12 @@ void ExactDecimal::Shift(int bits)
     if (IsZero())
         return;
     while (bits > 0) {
-        const int step = std::min(bits, kMaxShift);
+        const int step = std::min(bits, MaxShift);
         ShiftLeft(step);
         bits -= step;
     }
     while (bits < 0) {
-        const int step = std::min(-bits, kMaxShift);
+        const int step = std::min(-bits, MaxShift);
         ShiftRight(step);
         bits += step;
     }
@@ -89,13 +89,13 @@ void ExactDecimal::ShiftLeft(int bits)
         leading[static_cast<size_t>(leadingCount++)] = static_cast<std::uint8_t>(carry % 10);
     for (int from = count_ - 1; from >= 0; --from) {
         const int to = from + leadingCount;
-        if (to < kCapacity)
+        if (to < Capacity)
             digits_[static_cast<size_t>(to)] = digits_[static_cast<size_t>(from)];
         else if (digits_[static_cast<size_t>(from)] != 0)
             truncated_ = true;
     }
     std::reverse_copy(leading.begin(), leading.begin() + leadingCount, digits_.begin());
-    count_ = std::min(count_ + leadingCount, kCapacity);
+    count_ = std::min(count_ + leadingCount, Capacity);
     point_ += leadingCount;
     DropTrailingZeros();
 }
@@ -119,7 +119,7 @@ void ExactDecimal::ShiftRight(int bits)
     }
     for (; remainder > 0; remainder = (remainder & mask) * 10) {
         const auto digit = static_cast<std::uint8_t>(remainder >> bits);
-        if (write < kCapacity)
+        if (write < Capacity)
             digits_[static_cast<size_t>(write++)] = digit;
         else if (digit != 0)
             truncated_ = true;

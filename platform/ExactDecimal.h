@@ -18,7 +18,7 @@ public:
     explicit ExactDecimal(std::uint32_t value);
 
     // The number integerDigits.fractionDigits x 10^exponent; both views hold digits only, and the
-    // exponent is below 2^62 in magnitude. Of a long text, the first kTextDigits significant digits
+    // exponent is below 2^62 in magnitude. Of a long text, the first TextDigits significant digits
     // are kept: far more than the 113 of the longest halfway point between two floats, so that
     // what is dropped can only ever tip a tie.
     static ExactDecimal FromDigits(std::string_view integerDigits, std::string_view fractionDigits,
@@ -47,15 +47,15 @@ public:
 
     // As many digits as the shifts of a float's conversions need beside the kept digits of a
     // text, so that those shifts drop none.
-    static constexpr int kCapacity = 800;
-    static constexpr int kTextDigits = 400;
+    static constexpr int Capacity = 800;
+    static constexpr int TextDigits = 400;
 
 private:
     void ShiftLeft(int bits);
     void ShiftRight(int bits);
     void DropTrailingZeros();
 
-    std::array<std::uint8_t, kCapacity> digits_{};
+    std::array<std::uint8_t, Capacity> digits_{};
     int count_ = 0;
     int point_ = 0;
     bool truncated_ = false;

@@ -10,18 +10,18 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kSignBit = 0x8000'0000;
-constexpr std::uint32_t kInfinityBits = 0x7f80'0000;
-constexpr int kFractionBits = 23;
-constexpr std::uint32_t kLeadingBit = std::uint32_t{1} << kFractionBits;
-constexpr int kExponentBias = 127;
+constexpr std::uint32_t SignBit = 0x8000'0000;
+constexpr std::uint32_t InfinityBits = 0x7f80'0000;
+constexpr int FractionBits = 23;
+constexpr std::uint32_t LeadingBit = std::uint32_t{1} << FractionBits;
+constexpr int ExponentBias = 127;
 // The binary exponents of the leading bit of a normal float.
-constexpr int kMinExponent = 1 - kExponentBias;
-constexpr int kMaxExponent = kExponentBias;
+constexpr int MinExponent = 1 - ExponentBias;
+constexpr int MaxExponent = ExponentBias;
 // Nine significant digits tell every float apart.
-constexpr int kRoundTripDigits = 9;
+constexpr int RoundTripDigits = 9;
 // Far beyond the digits that any text in memory holds, so that digits cannot outweigh the cap.
-constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+constexpr std::int64_t ExponentCap = 1'000'000'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,7 +66,7 @@ std::int64_t ReadExponent(std::string_view text)
         text.remove_prefix(1);
     std::int64_t exponent = 0;
     for (const char c : text) {
-        if (exponent < kExponentCap)
+        if (exponent < ExponentCap)
             exponent = exponent * 10 + (c - '0');
     }
     return negative ? -exponent : exponent;
@@ -80,7 +80,7 @@ std::uint32_t NearestFloatBits(ExactDecimal decimal)
     if (decimal.IsZero() || decimal.Point() < -45)
         return 0;
     if (decimal.Point() > 39)
-        return kInfinityBits;
+        return InfinityBits;
 
     // Scale into [0.5, 1), counting the powers of two. Three bits a digit never shift past 1.
     int exponent = 0;
@@ -98,22 +98,22 @@ std::uint32_t NearestFloatBits(ExactDecimal decimal)
     --exponent;
 
     // A denormal: the exponent stays at the least, fewer bits are left for the fraction.
-    if (exponent < kMinExponent) {
-        decimal.Shift(exponent - kMinExponent);
-        exponent = kMinExponent;
+    if (exponent < MinExponent) {
+        decimal.Shift(exponent - MinExponent);
+        exponent = MinExponent;
     }
-    if (exponent > kMaxExponent)
-        return kInfinityBits;
+    if (exponent > MaxExponent)
+        return InfinityBits;
 
-    decimal.Shift(kFractionBits + 1);
+    decimal.Shift(FractionBits + 1);
     auto mantissa = static_cast<std::uint32_t>(decimal.RoundedInteger());
-    if (mantissa == kLeadingBit << 1) {
+    if (mantissa == LeadingBit << 1) {
         mantissa >>= 1;
-        if (++exponent > kMaxExponent)
-            return kInfinityBits;
+        if (++exponent > MaxExponent)
+            return InfinityBits;
     }
-    const auto biased = (mantissa & kLeadingBit) != 0 ? static_cast<std::uint32_t>(exponent + kExponentBias) : 0u;
-    return biased << kFractionBits | (mantissa & (kLeadingBit - 1));
+    const auto biased = (mantissa & LeadingBit) != 0 ? static_cast<std::uint32_t>(exponent + ExponentBias) : 0u;
+    return biased << FractionBits | (mantissa & (LeadingBit - 1));
 }
 
 // A finite float without its sign as mantissa x 2^exponent, and the exact value of such a number.
@@ -124,11 +124,11 @@ struct BinaryValue {
 
 BinaryValue Unpack(std::uint32_t bits)
 {
-    const std::uint32_t biased = bits >> kFractionBits;
-    const std::uint32_t fraction = bits & (kLeadingBit - 1);
+    const std::uint32_t biased = bits >> FractionBits;
+    const std::uint32_t fraction = bits & (LeadingBit - 1);
     if (biased == 0)
-        return {fraction, 1 - kExponentBias - kFractionBits};
-    return {fraction | kLeadingBit, static_cast<int>(biased) - kExponentBias - kFractionBits};
+        return {fraction, 1 - ExponentBias - FractionBits};
+    return {fraction | LeadingBit, static_cast<int>(biased) - ExponentBias - FractionBits};
 }
 
 ExactDecimal ExactValue(BinaryValue value)
@@ -148,7 +148,7 @@ public:
         const BinaryValue value = Unpack(bits);
         above_ = ExactValue({2 * value.mantissa + 1, value.exponent - 1});
         // Above a power of two, the gap down to the float below is half the gap up.
-        if (value.mantissa == kLeadingBit && (bits >> kFractionBits) > 1)
+        if (value.mantissa == LeadingBit && (bits >> FractionBits) > 1)
             below_ = ExactValue({4 * value.mantissa - 1, value.exponent - 2});
         else
             below_ = ExactValue({2 * value.mantissa - 1, value.exponent - 1});
@@ -171,7 +171,7 @@ private:
 ExactDecimal ShortestDigits(std::uint32_t bits, const ExactDecimal& exact)
 {
     const ReadBackRange readsBack(bits);
-    for (int count = 1; count < kRoundTripDigits; ++count) {
+    for (int count = 1; count < RoundTripDigits; ++count) {
         if (exact.DigitCount() <= count)
             return exact;
         // The nearer of the two neighbours at this many digits; where the gap below is the
@@ -187,7 +187,7 @@ ExactDecimal ShortestDigits(std::uint32_t bits, const ExactDecimal& exact)
         }
     }
     ExactDecimal nearest = exact;
-    nearest.Round(kRoundTripDigits);
+    nearest.Round(RoundTripDigits);
     return nearest;
 }
 
@@ -252,11 +252,11 @@ std::string FormatNumber(float value)
             return WholeNumberText(whole);
     }
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    const std::string sign = (bits & kSignBit) != 0 ? "-" : "";
-    const std::uint32_t magnitude = bits & ~kSignBit;
-    if (magnitude > kInfinityBits)
+    const std::string sign = (bits & SignBit) != 0 ? "-" : "";
+    const std::uint32_t magnitude = bits & ~SignBit;
+    if (magnitude > InfinityBits)
         return sign + "nan";
-    if (magnitude == kInfinityBits)
+    if (magnitude == InfinityBits)
         return sign + "inf";
     const ExactDecimal exact = ExactValue(Unpack(magnitude));
     return sign + LayOut(ShortestDigits(magnitude, exact), exact);
@@ -281,7 +281,7 @@ float ParseNumber(std::string_view text)
     }
     const ExactDecimal decimal = ExactDecimal::FromDigits(
         number.substr(0, integerEnd), fraction, ReadExponent(number.substr(fractionEnd)));
-    return std::bit_cast<float>(NearestFloatBits(decimal) | (negative ? kSignBit : 0u));
+    return std::bit_cast<float>(NearestFloatBits(decimal) | (negative ? SignBit : 0u));
 }
 
 }  // namespace platform
