@@ -32,6 +32,11 @@ const std::filesystem::path& ScratchDirectory()
     return directory;
 }
 
+platform::FilePath ScratchFilePath()
+{
+    return platform::FilePath(ScratchDirectory().string());
+}
+
 void WriteScratchFile(const char* name, std::string_view bytes)
 {
     std::ofstream file(ScratchDirectory() / name, std::ios::binary | std::ios::trunc);

@@ -5,10 +5,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/FilePath.h"
+
 namespace fuzz {
 
 // A directory of this fuzzing process's own, made at the first call and removed when it exits.
 const std::filesystem::path& ScratchDirectory();
+
+// The same directory as the program names it.
+platform::FilePath ScratchFilePath();
 
 // Replaces `name` in the scratch directory with `bytes`.
 void WriteScratchFile(const char* name, std::string_view bytes);

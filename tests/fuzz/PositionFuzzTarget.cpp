@@ -40,12 +40,12 @@ private:
 
 class ScratchProgramDirectory : public platform::ProgramDirectory {
 public:
-    std::filesystem::path Path() const override { return fuzz::ScratchDirectory(); }
+    platform::FilePath Path() const override { return fuzz::ScratchFilePath(); }
 };
 
-std::string ReadWhole(const std::filesystem::path& file)
+std::string ReadWhole(const platform::FilePath& file)
 {
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file.Text(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::WriteScratchFile(placement::PositionFileName, fuzz::AsText(data, size));
     try {
-        const placement::SavedPosition position = placement::ReadPosition(fuzz::ScratchDirectory());
+        const placement::SavedPosition position = placement::ReadPosition(fuzz::ScratchFilePath());
         CheckRoundTrip(position.SavedTop, position.SavedLeft);
     } catch (const platform::ProgramError& error) {
         fuzz::Require(error.Kind() == platform::ErrorKind::InputPastEnd,

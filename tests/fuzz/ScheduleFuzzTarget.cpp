@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t count = ScheduleEntries::Capacity;
     bool tooMany = false;
     try {
-        const float entryCount = schedule::ReadSchedule(fuzz::ScratchDirectory(), entries);
+        const float entryCount = schedule::ReadSchedule(fuzz::ScratchFilePath(), entries);
         fuzz::Require(entryCount == std::trunc(entryCount) && entryCount >= 0 &&
                           entryCount <= ScheduleEntries::Capacity,
                       "the entry count is not a whole number from 0 to 366");
