@@ -18,7 +18,7 @@ namespace win32ui {
 namespace {
 
 constexpr wchar_t ClassName[] = L"TodaysBrimsel2009Form1";
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 const app::ControlDescription& Control(platform::ControlId id)
 {
@@ -27,6 +27,24 @@ const app::ControlDescription& Control(platform::ControlId id)
             return control;
     }
     std::terminate();
+}
+
+// The STATIC class's own procedure, which the labels' windows pass every other message to.
+WNDPROC staticProcedure = nullptr;
+
+// A label's window paints nothing: the form paints what shows there in the same pass as the rest,
+// where a window of its own would cost a paint and a copy to the screen of its own, at every start.
+LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        ValidateRect(window, nullptr);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+    }
 }
 
 COLORREF ToColor(app::Rgb rgb)
@@ -116,9 +134,12 @@ void MainWindow::CreateLabel(HINSTANCE instance, size_t index)
 {
     // No SS_NOTIFY: a click passes through to the window, which tells a double-click on the today
     // line by its place.
-    labelWindows_[index] = CreateWindowExW(0, L"STATIC", labels_[index].Caption.c_str(),
-                                           WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, 0, 0,
-                                           0, window_, nullptr, instance, nullptr);
+    const HWND label = CreateWindowExW(0, L"STATIC", labels_[index].Caption.c_str(),
+                                       WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
+                                       instance, nullptr);
+    staticProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure)));
+    labelWindows_[index] = label;
 }
 
 void MainWindow::CreateList(HINSTANCE instance)
@@ -193,9 +214,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Paint();
         return 0;
-    case WM_DRAWITEM:
-        DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
     case WM_CTLCOLORLISTBOX: {
         const app::ControlDescription& list = Control(platform::ControlId::List1);
         const HDC dc = reinterpret_cast<HDC>(wParam);
@@ -240,25 +258,15 @@ void MainWindow::Paint()
 {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(window_, &paint);
+    // The list paints itself, above the labels; the rest is the window's, the labels' boxes too.
+    RECT list;
+    GetWindowRect(list_, &list);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&list), 2);
+    ExcludeClipRect(screen, list.left, list.top, list.right, list.bottom);
     RECT client;
     GetClientRect(window_, &client);
     PaintArea(screen, client);
     EndPaint(window_, &paint);
-}
-
-void MainWindow::DrawLabel(const DRAWITEMSTRUCT& item)
-{
-    // A label shows the window's painting within its box: its own background and text, the
-    // labels above it where they overlap, and the lines that cross it, over everything.
-    RECT box;
-    GetWindowRect(item.hwndItem, &box);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
-    // The list stands above the labels, whatever the order of the windows.
-    RECT list;
-    GetWindowRect(list_, &list);
-    MapWindowPoints(nullptr, item.hwndItem, reinterpret_cast<POINT*>(&list), 2);
-    ExcludeClipRect(item.hDC, list.left, list.top, list.right, list.bottom);
-    PaintArea(item.hDC, box);
 }
 
 void MainWindow::PaintArea(HDC target, const RECT& area)
@@ -344,7 +352,8 @@ void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
     const size_t index = LabelIndex(label);
     labels_[index].Caption = Cp932ToWide(text);
     SetWindowTextW(labelWindows_[index], labels_[index].Caption.c_str());
-    InvalidateRect(labelWindows_[index], nullptr, FALSE);
+    const RECT box = TwipsToPixels(Control(label).Box, dpi_);
+    InvalidateRect(window_, &box, FALSE);
 }
 
 void MainWindow::ClearList()

@@ -13,8 +13,8 @@ namespace win32ui {
 
 // The main window on Win32: built from the window description, it turns window messages into
 // calls of the program's handlers and reports a failing handler in a message box. The labels are
-// owner-drawn STATIC children, so that their text reaches a screen reader; the window paints them
-// as it paints itself, with the lines over them. The list is a LISTBOX child above them all.
+// STATIC children that paint nothing, so that their text reaches a screen reader; the window paints
+// them in one pass with itself, with the lines over them. The list is a LISTBOX child above them all.
 class MainWindow : public platform::FormWindow {
 public:
     MainWindow(HINSTANCE instance, const platform::Clock& clock,
@@ -47,7 +47,6 @@ private:
     void ApplyDpi(UINT dpi);
     void SizeClientArea();
     void Paint();
-    void DrawLabel(const DRAWITEMSTRUCT& item);
     // Paints `area` of the client area (the labels, the lines, the background) off the screen and
     // copies it to `target` at the target's origin.
     void PaintArea(HDC target, const RECT& area);
