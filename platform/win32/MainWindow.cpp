@@ -265,27 +265,16 @@ void MainWindow::Paint()
     ExcludeClipRect(screen, list.left, list.top, list.right, list.bottom);
     RECT client;
     GetClientRect(window_, &client);
-    PaintArea(screen, client);
-    EndPaint(window_, &paint);
-}
-
-void MainWindow::PaintArea(HDC target, const RECT& area)
-{
-    RECT client;
-    GetClientRect(window_, &client);
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
     // Painted off the screen first, so that the lines never show without the labels beneath.
-    const HDC dc = CreateCompatibleDC(target);
-    const HBITMAP bitmap = CreateCompatibleBitmap(target, width, height);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
     PaintForm(dc, client, dpi_, labels_);
-    SetViewportOrgEx(dc, 0, 0, nullptr);
-    BitBlt(target, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
+    EndPaint(window_, &paint);
 }
 
 template <typename Handler>

@@ -47,9 +47,6 @@ private:
     void ApplyDpi(UINT dpi);
     void SizeClientArea();
     void Paint();
-    // Paints `area` of the client area (the labels, the lines, the background) off the screen and
-    // copies it to `target` at the target's origin.
-    void PaintArea(HDC target, const RECT& area);
     void OnDoubleClick(POINT point);
     void OnClose();
     void OnEndSession();
