@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/Clock.h"
 #include "TestFiles.h"
+#include "platform/Clock.h"
 #include "platform/ProgramDirectory.h"
 
 namespace tests {
