@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ProgramError.h"
+#include "platform/win32/WideText.h"
 
 namespace platform {
 
@@ -14,14 +15,7 @@ namespace {
 
 std::wstring NativeName(const FilePath& path)
 {
-    const std::string& text = path.Text();
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring name(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, name.data(), length);
-    return name;
+    return win32ui::Utf8ToWide(path.Text());
 }
 
 // The system's own words for an error, in the user's language, as UTF-8.
@@ -31,13 +25,7 @@ std::string SystemMessage(DWORD error)
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    std::string text;
-    if (length > 0) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, message, static_cast<int>(length), nullptr, 0,
-                                             nullptr, nullptr);
-        text.resize(static_cast<size_t>(size));
-        WideCharToMultiByte(CP_UTF8, 0, message, static_cast<int>(length), text.data(), size, nullptr, nullptr);
-    }
+    std::string text = length > 0 ? win32ui::WideToUtf8(std::wstring_view(message, length)) : std::string();
     LocalFree(message);
     text.erase(text.find_last_not_of(" \r\n") + 1);
     return text.empty() ? "Windows error " + std::to_string(error) : text;
