@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/WindowDescription.h"
+#include "placement/PlaceablePixels.h"
 #include "platform/ProgramError.h"
 #include "platform/qt/AccessibleRoles.h"
 #include "platform/qt/ControlFont.h"
@@ -100,9 +101,7 @@ QString ShownText(std::string_view bytes)
 
 bool PlaceableInPixels(float twips)
 {
-    // X11 places a window at 16-bit coordinates.
-    const double pixels = std::round(static_cast<double>(twips) / TwipsPerPixel);
-    return std::isfinite(pixels) && pixels >= -32768 && pixels <= 32767;
+    return placement::IsPlaceablePixel(std::round(static_cast<double>(twips) / TwipsPerPixel));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "platform/win32/MainWindow.h"
 
-#include <climits>
-#include <cmath>
 #include <exception>
 #include <string>
 
 #include "app/WindowDescription.h"
+#include "placement/PlaceablePixels.h"
 #include "platform/ProgramError.h"
 #include "platform/win32/FatalErrorBox.h"
 #include "platform/win32/ResourceIds.h"
@@ -29,21 +28,30 @@ const app::ControlDescription& Control(platform::ControlId id)
     std::terminate();
 }
 
-// The STATIC class's own procedure, which the labels' windows pass every other message to.
+// The STATIC class's own procedure, which the labels' windows ask what a screen reader asks.
 WNDPROC staticProcedure = nullptr;
 
-// A label's window paints nothing: the form paints what shows there in the same pass as the rest,
+// A label's window never paints: the form paints what shows there in the same pass as the rest,
 // where a window of its own would cost a paint and a copy to the screen of its own, at every start.
+// STATIC would paint itself at once, around the form's painting, on a new text (WM_SETTEXT), font,
+// enabled state or system colour: it gets only the text queries, the hit test (which lets a click
+// through to the form) and the accessibility query. The default procedure stores a new text and
+// paints nothing.
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_NCHITTEST:
+    case WM_GETOBJECT:
+        return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
     case WM_PAINT:
         ValidateRect(window, nullptr);
         return 0;
     case WM_ERASEBKGND:
         return 1;
     default:
-        return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -86,10 +94,8 @@ SIZE FrameSize(UINT dpi)
 // A place in twips as a whole pixel at `dpi`, where the window system can take it.
 std::optional<int> PlaceInPixels(float twips, UINT dpi)
 {
-    if (!std::isfinite(twips))
-        return std::nullopt;
     const double pixels = TwipsToPixelValue(twips, dpi);
-    if (pixels < INT_MIN || pixels > INT_MAX)
+    if (!placement::IsPlaceablePixel(pixels))
         return std::nullopt;
     return static_cast<int>(pixels);
 }
@@ -108,6 +114,7 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
     labelWindows_.resize(labels_.size());
     listBrush_ = CreateSolidBrush(ToColor(Control(platform::ControlId::List1).Background));
 
+    placeDpi_ = SystemDpi();
     RegisterWindowClass(instance, WindowProcedure);
     const std::wstring caption = Utf8ToWide(app::WindowDescription.Form.Caption);
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
@@ -144,10 +151,10 @@ void MainWindow::CreateLabel(HINSTANCE instance, size_t index)
 
 void MainWindow::CreateList(HINSTANCE instance)
 {
-    const app::ControlDescription& control = Control(platform::ControlId::List1);
     // No LBS_SORT: the rows stay in the order they are set. No LBS_DISABLENOSCROLL: the scroll bar
-    // shows only when the rows do not fit. LBS_NOINTEGRALHEIGHT keeps the height as laid out.
-    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", Utf8ToWide(control.Name).c_str(),
+    // shows only when the rows do not fit. LBS_NOINTEGRALHEIGHT keeps the height as laid out. No
+    // window text: a screen reader would speak it as the list's name, which the heading gives.
+    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT |
                                 LBS_HASSTRINGS,
                             0, 0, 0, 0, window_, nullptr, instance, nullptr);
@@ -214,6 +221,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Paint();
         return 0;
+    case WM_PRINTCLIENT: {
+        // A capture of the window (PrintWindow) asks the form to paint into its own device context.
+        RECT client;
+        GetClientRect(window_, &client);
+        PaintForm(reinterpret_cast<HDC>(wParam), client, dpi_, labels_);
+        return 0;
+    }
     case WM_CTLCOLORLISTBOX: {
         const app::ControlDescription& list = Control(platform::ControlId::List1);
         const HDC dc = reinterpret_cast<HDC>(wParam);
@@ -228,9 +242,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK:
         OnDoubleClick(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
-    case WM_DPICHANGED:
+    case WM_DPICHANGED: {
+        // Where Windows suggests, so that the window stays under the pointer that dragged it across.
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
         ApplyDpi(HIWORD(wParam));
         return 0;
+    }
     case WM_CLOSE:
         OnClose();
         return 0;
@@ -254,27 +273,94 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// The list's client area in the form's coordinates.
+RECT MainWindow::ListClientArea() const
+{
+    RECT area;
+    GetClientRect(list_, &area);
+    MapWindowPoints(list_, window_, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// Whether the form's paint that comes is to cover all of the list's client area, as after a load
+// or at the first show: then the form paints the list's rows too, in the same operation as itself.
+bool MainWindow::PaintCoversTheList() const
+{
+    const HRGN update = CreateRectRgn(0, 0, 0, 0);
+    const RECT list = ListClientArea();
+    const HRGN uncovered = CreateRectRgnIndirect(&list);
+    const bool covers = GetUpdateRgn(window_, update, FALSE) != ERROR &&
+                        CombineRgn(uncovered, uncovered, update, RGN_DIFF) == NULLREGION;
+    DeleteObject(uncovered);
+    DeleteObject(update);
+    return covers;
+}
+
+// Wine puts the window's pixels on the screen after every drawing operation, and so would show the
+// form painted and the list not, or the today line of one load beside the list of the one before.
+// When the whole list is to be painted, the form paints the list's rows into its own picture, as
+// the list would paint them, and puts all of it on the screen in one operation; only the list's
+// frame and scroll bar, painted first, are the list's own.
 void MainWindow::Paint()
 {
+    RECT client;
+    GetClientRect(window_, &client);
+    const RECT listArea = ListClientArea();
+    const bool withTheList = PaintCoversTheList();
+    if (withTheList)
+        SendMessageW(list_, WM_NCPAINT, 1, 0);
+
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(window_, &paint);
-    // The list paints itself, above the labels; the rest is the window's, the labels' boxes too.
     RECT list;
     GetWindowRect(list_, &list);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&list), 2);
-    ExcludeClipRect(screen, list.left, list.top, list.right, list.bottom);
-    RECT client;
-    GetClientRect(window_, &client);
+    if (withTheList) {
+        // The list's frame and scroll bar around its client area.
+        ExcludeClipRect(screen, list.left, list.top, list.right, listArea.top);
+        ExcludeClipRect(screen, list.left, listArea.bottom, list.right, list.bottom);
+        ExcludeClipRect(screen, list.left, listArea.top, listArea.left, listArea.bottom);
+        ExcludeClipRect(screen, listArea.right, listArea.top, list.right, listArea.bottom);
+    } else {
+        ExcludeClipRect(screen, list.left, list.top, list.right, list.bottom);
+    }
     // Painted off the screen first, so that the lines never show without the labels beneath.
     const HDC dc = CreateCompatibleDC(screen);
     const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     PaintForm(dc, client, dpi_, labels_);
+    if (withTheList) {
+        POINT origin;
+        SetViewportOrgEx(dc, listArea.left, listArea.top, &origin);
+        // The list paints its last row whole, beyond its client area, where its window would clip it.
+        IntersectClipRect(dc, 0, 0, listArea.right - listArea.left, listArea.bottom - listArea.top);
+        SendMessageW(list_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+        SelectClipRgn(dc, nullptr);
+        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    }
     BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
+    if (withTheList)
+        ValidateRect(list_, nullptr);
     EndPaint(window_, &paint);
+}
+
+MainWindow::OneUpdate::OneUpdate(MainWindow& window) : window_(window)
+{
+    SendMessageW(window_.list_, WM_SETREDRAW, FALSE, 0);
+}
+
+MainWindow::OneUpdate::~OneUpdate()
+{
+    SendMessageW(window_.list_, WM_SETREDRAW, TRUE, 0);
+    window_.ShowChanges();
+}
+
+void MainWindow::ShowChanges()
+{
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 template <typename Handler>
@@ -293,7 +379,10 @@ bool MainWindow::Dispatch(Handler handler)
 
 bool MainWindow::Load()
 {
-    return Dispatch([this] { form_.Form_Load(); });
+    return Dispatch([this] {
+        const OneUpdate update(*this);
+        form_.Form_Load();
+    });
 }
 
 void MainWindow::Show(int showCommand)
@@ -307,14 +396,21 @@ void MainWindow::OnDoubleClick(POINT point)
     const RECT box = TwipsToPixels(Control(platform::ControlId::Label2).Box, dpi_);
     if (!PtInRect(&box, point))
         return;
-    if (!Dispatch([this] { form_.Label2_DblClick(); }))
+    const bool refreshed = Dispatch([this] {
+        const OneUpdate update(*this);
+        form_.Label2_DblClick();
+    });
+    if (!refreshed)
         DestroyWindow(window_);
 }
 
 void MainWindow::OnClose()
 {
     std::int16_t cancel = 0;
-    Dispatch([&] { form_.Form_Unload(cancel); });
+    if (!unloaded_) {
+        unloaded_ = true;
+        Dispatch([&] { form_.Form_Unload(cancel); });
+    }
     // After a failure the program ends all the same.
     if (cancel == 0 || form_.HasFailed())
         DestroyWindow(window_);
@@ -322,7 +418,11 @@ void MainWindow::OnClose()
 
 void MainWindow::OnEndSession()
 {
-    // Windows ends the process once this message returns: save the place now, as at a close.
+    // Windows ends the process once this message returns: save the place now, as at a close, and
+    // only once, though the restart manager may still send a close.
+    if (unloaded_)
+        return;
+    unloaded_ = true;
     std::int16_t cancel = 0;
     Dispatch([&] { form_.Form_Unload(cancel); });
 }
@@ -338,11 +438,10 @@ size_t MainWindow::LabelIndex(platform::ControlId label) const
 
 void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
 {
+    // Shown by the update that ends the load.
     const size_t index = LabelIndex(label);
     labels_[index].Caption = Cp932ToWide(text);
     SetWindowTextW(labelWindows_[index], labels_[index].Caption.c_str());
-    const RECT box = TwipsToPixels(Control(label).Box, dpi_);
-    InvalidateRect(window_, &box, FALSE);
 }
 
 void MainWindow::ClearList()
@@ -375,30 +474,46 @@ void MainWindow::SelectListRow(std::int16_t row)
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
+RECT MainWindow::PlaceOnScreen() const
+{
+    RECT outer;
+    if (!IsIconic(window_)) {
+        GetWindowRect(window_, &outer);
+        return outer;
+    }
+    // A minimized window stands far off every screen: its place is the one it is restored to, which
+    // Windows gives relative to the work area of its monitor.
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    outer = placement.rcNormalPosition;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+    return outer;
+}
+
 float MainWindow::EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const
 {
-    if (setTwips && PlaceInPixels(*setTwips, dpi_) == pixels)
+    if (setTwips && PlaceInPixels(*setTwips, placeDpi_) == pixels)
         return *setTwips;
-    return PixelsToTwips(pixels, dpi_);
+    return PixelsToTwips(pixels, placeDpi_);
 }
 
 float MainWindow::Top() const
 {
-    RECT outer;
-    GetWindowRect(window_, &outer);
-    return EdgeInTwips(outer.top, setTop_);
+    return EdgeInTwips(PlaceOnScreen().top, setTop_);
 }
 
 float MainWindow::Left() const
 {
-    RECT outer;
-    GetWindowRect(window_, &outer);
-    return EdgeInTwips(outer.left, setLeft_);
+    return EdgeInTwips(PlaceOnScreen().left, setLeft_);
 }
 
 bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips)
 {
-    const std::optional<int> pixels = PlaceInPixels(twips, dpi_);
+    const std::optional<int> pixels = PlaceInPixels(twips, placeDpi_);
     RECT outer;
     if (!pixels || !GetWindowRect(window_, &outer))
         return false;

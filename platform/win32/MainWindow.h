@@ -13,8 +13,10 @@ namespace win32ui {
 
 // The main window on Win32: built from the window description, it turns window messages into
 // calls of the program's handlers and reports a failing handler in a message box. The labels are
-// STATIC children that paint nothing, so that their text reaches a screen reader; the window paints
+// STATIC children that never paint, so that their text reaches a screen reader; the window paints
 // them in one pass with itself, with the lines over them. The list is a LISTBOX child above them all.
+// A load changes the labels and the list unseen and ends in one update of the whole window, so
+// that no frame shows a part of two loads.
 class MainWindow : public platform::FormWindow {
 public:
     MainWindow(HINSTANCE instance, const platform::Clock& clock,
@@ -39,6 +41,19 @@ public:
     bool SetLeft(float left) override;
 
 private:
+    // Holds back the list's painting while a load changes the labels and the list, then shows all
+    // of it at once, whether the load completed or failed, and before a failure's box shows.
+    class OneUpdate {
+    public:
+        explicit OneUpdate(MainWindow& window);
+        ~OneUpdate();
+        OneUpdate(const OneUpdate&) = delete;
+        OneUpdate& operator=(const OneUpdate&) = delete;
+
+    private:
+        MainWindow& window_;
+    };
+
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -46,7 +61,10 @@ private:
     void CreateList(HINSTANCE instance);
     void ApplyDpi(UINT dpi);
     void SizeClientArea();
+    RECT ListClientArea() const;
+    bool PaintCoversTheList() const;
     void Paint();
+    void ShowChanges();
     void OnDoubleClick(POINT point);
     void OnClose();
     void OnEndSession();
@@ -54,13 +72,15 @@ private:
     bool Dispatch(Handler handler);
 
     size_t LabelIndex(platform::ControlId label) const;
+    RECT PlaceOnScreen() const;
     float EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const;
     bool MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips);
 
     HWND window_ = nullptr;
     HWND list_ = nullptr;
     HBRUSH listBrush_ = nullptr;
-    UINT dpi_ = 96;
+    UINT dpi_ = 96;       // of the client area and its fonts: the monitor's
+    UINT placeDpi_ = 96;  // of places on the screen: the desktop's, the same on every monitor
     std::vector<FontHandle> fonts_;
     FontHandle listFont_;
     std::vector<LabelFace> labels_;
@@ -68,6 +88,8 @@ private:
     // The last place set, in twips, while the window still stands on the pixel it gave: so that a
     // place reads back as the very value that was set.
     std::optional<float> setTop_, setLeft_;
+    // Once the close handler has run (at the end of the session, say), a later close only ends.
+    bool unloaded_ = false;
     app::Form1 form_;
 };
 
