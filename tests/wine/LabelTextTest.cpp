@@ -8,30 +8,11 @@
 #include <windows.h>
 #include <oleacc.h>
 
-#include "FakeHost.h"
-#include "TestFiles.h"
-#include "platform/win32/MainWindow.h"
+#include "OwnWindow.h"
 
 namespace {
 
 using namespace std::chrono;
-
-HWND OwnMainWindow()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) {
-            wchar_t className[64] = {};
-            GetClassNameW(window, className, 64);
-            if (std::wstring(className) != L"TodaysBrimsel2009Form1")
-                return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 // The name that a screen reader gives the window. The interface's id comes from the header: the
 // import library's IID_IAccessible is no data under mingw-w64.
@@ -55,15 +36,10 @@ std::wstring AccessibleName(HWND window)
 
 TEST(LabelTextTest, TheLabelsReadAsTheirCaptionsAndTheListAfterItsHeading)
 {
-    tests::TestDirectory files;
-    files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "960\r\n480\r\n");
-    const tests::FixedClock afterTheSeason(2009y / October / 7d);
-    const tests::FixedDirectory directory(files.Path());
-    win32ui::MainWindow form(GetModuleHandleW(nullptr), afterTheSeason, directory);
-    ASSERT_TRUE(form.Load());
+    winetests::WindowOnFiles files(2009y / October / 7d);
+    ASSERT_TRUE(files.Form().Load());
 
-    const HWND window = OwnMainWindow();
+    const HWND window = files.Window();
     ASSERT_NE(window, nullptr);
     std::vector<std::wstring> labels;
     HWND schedule = nullptr;
@@ -78,6 +54,7 @@ TEST(LabelTextTest, TheLabelsReadAsTheirCaptionsAndTheListAfterItsHeading)
     const HWND list = FindWindowExW(window, nullptr, L"ListBox", nullptr);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(GetWindow(list, GW_HWNDPREV), schedule) << "expected the heading just before the list";
+    EXPECT_EQ(GetWindowTextLengthW(list), 0) << "expected the list to have no name of its own";
 }
 
 }  // namespace

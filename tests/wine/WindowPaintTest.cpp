@@ -1,0 +1,117 @@
+// What the Windows build's window shows is painted by the form alone, in one pass: a label's own
+// window never paints, whatever it is sent, and a capture of the window shows what the form paints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <windows.h>
+
+#include "OwnWindow.h"
+#include "app/WindowDescription.h"
+#include "platform/win32/Twips.h"
+
+namespace winetests {
+namespace {
+
+using namespace std::chrono;
+
+constexpr COLORREF FormGreen = RGB(192, 255, 192);
+constexpr COLORREF Black = RGB(0, 0, 0);
+
+const year_month_day May1 = 2009y / May / 1d;
+
+RECT Box(platform::ControlId id)
+{
+    for (const app::ControlDescription& control : app::WindowDescription.Controls)
+        if (control.Id == id)
+            return win32ui::TwipsToPixels(control.Box, 96);
+    return {};
+}
+
+struct LabelMessage {
+    const char* Name;
+    UINT Message;
+    WPARAM WParam;
+    LPARAM LParam;
+};
+
+void PrintTo(const LabelMessage& message, std::ostream* out)
+{
+    *out << message.Name;
+}
+
+// What would have STATIC paint itself at once, in its own font and colours, over the form.
+const LabelMessage LabelMessages[] = {
+    {"NewText", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"新しい文字")},
+    {"Disabled", WM_ENABLE, FALSE, 0},
+    {"Enabled", WM_ENABLE, TRUE, 0},
+    {"FontWithRedraw", WM_SETFONT, 0, TRUE},
+    {"SystemColours", WM_SYSCOLORCHANGE, 0, 0},
+};
+
+class LabelPaintTest : public ::testing::TestWithParam<LabelMessage> {};
+
+TEST_P(LabelPaintTest, TheLabelsAreaStaysAsTheFormPaintedIt)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    const RECT todayLine = Box(platform::ControlId::Label2);
+    const std::vector<COLORREF> before = Pixels(window, todayLine);
+    ASSERT_NE(std::find(before.begin(), before.end(), FormGreen), before.end()) << "the form has not painted";
+
+    const LabelMessage& message = GetParam();
+    const LPARAM font = reinterpret_cast<LPARAM>(GetStockObject(SYSTEM_FONT));
+    for (const HWND label : LabelWindows(window))
+        SendMessageW(label, message.Message, message.Message == WM_SETFONT ? static_cast<WPARAM>(font) : message.WParam,
+                     message.LParam);
+    EXPECT_EQ(Pixels(window, todayLine), before) << "a label painted itself at once";
+    HandleMessages();
+    EXPECT_EQ(Pixels(window, todayLine), before) << "a label painted itself when it was next asked to paint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, LabelPaintTest, ::testing::ValuesIn(LabelMessages),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WindowPaintTest, ANewCaptionShowsOnlyWithTheUpdateThatEndsTheLoad)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    const RECT todayLine = Box(platform::ControlId::Label2);
+    const std::vector<COLORREF> before = Pixels(window, todayLine);
+
+    files.Form().SetCaption(platform::ControlId::Label2, "\x82\x60\x82\x60\x82\x60");  // ＡＡＡ
+    EXPECT_EQ(Pixels(window, todayLine), before) << "the caption painted before the update";
+    wchar_t text[16] = {};
+    GetWindowTextW(LabelWindows(window).at(1), text, 16);
+    EXPECT_EQ(std::wstring(text), L"ＡＡＡ") << "expected the label's window to carry the new text";
+}
+
+TEST(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    RECT client;
+    GetClientRect(window, &client);
+    const HDC screen = GetDC(window);
+    const HDC capture = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(capture, bitmap);
+    ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
+
+    const RECT todayLine = Box(platform::ControlId::Label2);
+    // The blank right end of the today line, where a label that painted itself would be grey.
+    EXPECT_EQ(GetPixel(capture, todayLine.right - 20, todayLine.top + 4), FormGreen);
+    // The today frame's bottom edge (Line4, y 600 twips) runs across the today line's box.
+    EXPECT_EQ(GetPixel(capture, 100, 40), Black) << "expected Line4 over the today line";
+    EXPECT_EQ(GetPixel(capture, 208, 30), Black) << "expected Line5 over the today line";
+    SelectObject(capture, old);
+    DeleteObject(bitmap);
+    DeleteDC(capture);
+    ReleaseDC(window, screen);
+}
+
+}  // namespace
+}  // namespace winetests

@@ -1,0 +1,160 @@
+// Where the Windows build's window is saved and reopens: the place it stands at on the desktop, in
+// one scale for every monitor, whatever state the window is in when it closes.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <windows.h>
+
+#include "OwnWindow.h"
+
+namespace winetests {
+namespace {
+
+using namespace std::chrono;
+
+const year_month_day May1 = 2009y / May / 1d;
+
+POINT TopLeft(HWND window)
+{
+    RECT outer;
+    GetWindowRect(window, &outer);
+    return {outer.left, outer.top};
+}
+
+void MoveTo(HWND window, int x, int y)
+{
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HandleMessages();
+}
+
+struct MinimizedEnd {
+    const char* Name;
+    bool EndOfSession;  // the session ends while the window is minimized, and a close follows
+};
+
+void PrintTo(const MinimizedEnd& end, std::ostream* out)
+{
+    *out << end.Name;
+}
+
+const MinimizedEnd MinimizedEnds[] = {{"Close", false}, {"EndOfSession", true}};
+
+class MinimizedEndTest : public ::testing::TestWithParam<MinimizedEnd> {};
+
+TEST_P(MinimizedEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    MoveTo(window, 300, 200);
+    ShowWindow(window, SW_MINIMIZE);
+    HandleMessages();
+    ASSERT_TRUE(IsIconic(window));
+
+    if (GetParam().EndOfSession) {
+        SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n") << "the end of the session";
+        // What a second save would overwrite.
+        files.Files().Write("ichi.txt", "15\r\n30\r\n");
+        SendMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(files.Files().Read("ichi.txt"), "15\r\n30\r\n") << "expected no second save at the close";
+        files.Files().Write("ichi.txt", "3000\r\n4500\r\n");
+    } else {
+        SendMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n") << "top 200, left 300 pixels in twips";
+    }
+    EXPECT_FALSE(IsWindow(window)) << "expected the close to go ahead";
+
+    files.Restart();
+    ASSERT_TRUE(files.Form().Load());
+    const POINT place = TopLeft(files.Window());
+    EXPECT_EQ(place.x, 300);
+    EXPECT_EQ(place.y, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, MinimizedEndTest, ::testing::ValuesIn(MinimizedEnds),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What Windows sends when the window moves to a monitor of another scale: the new DPI and the
+// window's rectangle there.
+void ChangeDpi(HWND window, UINT dpi, RECT suggested)
+{
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    HandleMessages();
+}
+
+TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+
+    ChangeDpi(window, 144, {outer.left, outer.top, outer.left + width * 3 / 2, outer.top + height * 3 / 2});
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 318);
+    EXPECT_EQ(client.bottom, 250);
+    EXPECT_EQ(TopLeft(window).x, outer.left) << "expected the place that Windows suggests";
+    EXPECT_EQ(TopLeft(window).y, outer.top);
+
+    ChangeDpi(window, 96, outer);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "960\r\n480\r\n") << "expected the place as it was read";
+}
+
+TEST(WindowPlaceTest, APlaceOnAMonitorOfAnotherScaleIsSavedInTheDesktopsScale)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+
+    ChangeDpi(window, 144, {400, 300, 400 + width * 3 / 2, 300 + height * 3 / 2});
+    EXPECT_EQ(TopLeft(window).x, 400) << "expected the place that Windows suggests";
+    EXPECT_EQ(TopLeft(window).y, 300);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    // The test's desktop has 96 dots per inch on every monitor: 15 twips a pixel.
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "4500\r\n6000\r\n");
+}
+
+struct Edge {
+    const char* Name;
+    float Twips;
+    bool Placeable;
+};
+
+void PrintTo(const Edge& edge, std::ostream* out)
+{
+    *out << edge.Name;
+}
+
+// The window system carries places as 16-bit pixels; the Linux build refuses the same ones.
+const Edge Edges[] = {
+    {"Highest", 32767 * 15.0f, true},
+    {"BeyondTheHighest", 32768 * 15.0f, false},
+    {"Lowest", -32768 * 15.0f, true},
+    {"BeyondTheLowest", -32769 * 15.0f, false},
+    {"Infinite", std::numeric_limits<float>::infinity(), false},
+};
+
+class PlaceEdgeTest : public ::testing::TestWithParam<Edge> {};
+
+TEST_P(PlaceEdgeTest, APlaceBeyondSixteenBitPixelsIsRefused)
+{
+    WindowOnFiles files(May1);
+    const Edge& edge = GetParam();
+    EXPECT_EQ(files.Form().SetTop(edge.Twips), edge.Placeable);
+    EXPECT_EQ(files.Form().SetLeft(edge.Twips), edge.Placeable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PlaceEdgeTest, ::testing::ValuesIn(Edges),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace winetests
