@@ -16,10 +16,11 @@ PACKAGE_PACKAGES=(
     zip git
 )
 
-# And those that the tests need besides.
+# And those that the tests need besides (locales: the sources from which they compile the Japanese
+# and English locales that the language tests start the program in).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
-    libfaketime libx11-dev libxtst-dev
+    libfaketime libx11-dev libxtst-dev locales
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
