@@ -1,5 +1,6 @@
-# The package is the portable folder: the program, its two data files and the README, side by side,
-# since the program finds its files beside itself. `scripts/package` builds it; on Linux a tarball,
+# The package is the portable folder: the program, its two data files, the read-me and the
+# licences, side by side, since the program finds its files beside itself. `scripts/package` lays it
+# out with these install rules and archives it (scripts/lib/make-package.sh): on Linux a tarball,
 # which also carries what `install-desktop` needs, and for Windows a ZIP.
 if(NOT TARGET todays-brimsel)
     return()  # no front end, no program to package
@@ -9,28 +10,31 @@ install(FILES data/nittei.txt data/ichi.txt DESTINATION .)
 install(DIRECTORY docs/screenshots DESTINATION .)
 if(BRIMSEL_FRONT_END STREQUAL "qt")
     install(FILES docs/INSTALL.md DESTINATION . RENAME README.md)
+    install(FILES LICENSE DESTINATION .)
+    install(FILES docs/notices/linux.txt DESTINATION . RENAME THIRD-PARTY-NOTICES.txt)
     install(PROGRAMS scripts/install-desktop DESTINATION .)
     install(FILES platform/qt/todays-brimsel.desktop platform/qt/todays-brimsel.png DESTINATION .)
-    set(CPACK_GENERATOR TGZ)
-    set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
+    set(packageSystem linux-${CMAKE_SYSTEM_PROCESSOR})
+    set(packageFormat tar.gz)
 elseif(BRIMSEL_FRONT_END STREQUAL "win32")
-    # Windows opens a .txt with a double-click; with a byte order mark and CR LF, even an old
-    # Notepad on a Japanese Windows reads it as UTF-8.
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/INSTALL.md)
-    file(READ ${PROJECT_SOURCE_DIR}/docs/INSTALL.md readme)
-    string(REPLACE "\n" "\r\n" readme "${readme}")
+    # Windows opens a .txt with a double-click, in Notepad: CR LF, and a byte order mark, with which
+    # even an old Notepad on a Japanese Windows reads UTF-8.
     string(ASCII 239 187 191 byteOrderMark)
-    file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${byteOrderMark}${readme}")
-    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
-    set(CPACK_GENERATOR ZIP)
-    set(CPACK_SYSTEM_NAME windows)
+    foreach(pair "docs/README-windows.txt;README.txt" "LICENSE;LICENSE.txt"
+                 "docs/notices/windows.txt;THIRD-PARTY-NOTICES.txt")
+        list(GET pair 0 source)
+        list(GET pair 1 shipped)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
+        file(READ ${PROJECT_SOURCE_DIR}/${source} text)
+        string(REPLACE "\n" "\r\n" text "${text}")
+        file(WRITE ${PROJECT_BINARY_DIR}/package/${shipped} "${byteOrderMark}${text}")
+        install(FILES ${PROJECT_BINARY_DIR}/package/${shipped} DESTINATION .)
+    endforeach()
+    set(packageSystem windows)
+    set(packageFormat zip)
 endif()
 
-set(CPACK_PACKAGE_NAME todays-brimsel)
-set(CPACK_PACKAGE_VENDOR "Today's Brimsel")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Today's game of the 2009 season, and the rest of the season")
-set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}")
-# Unpacked, the package is one folder of its own name, which is the installation.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_SOURCE_GENERATOR "")
-include(CPack)
+# The package's name and archive format, for scripts/lib/make-package.sh. Unpacked, the package is
+# one folder of this name, which is the installation.
+file(WRITE ${PROJECT_BINARY_DIR}/package-name.txt
+     "todays-brimsel-${PROJECT_VERSION}-${packageSystem} ${packageFormat}\n")

@@ -17,7 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Windows' own DLLs only: the C++ runtime and the thread library go into each executable, without
 # the parts of them that it does not use.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
+# No link time in the header: two builds of the same sources give the same executable.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections -Wl,--no-insert-timestamp")
 
 # Test programs run under Wine, on this machine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

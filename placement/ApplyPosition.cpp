@@ -1,7 +1,6 @@
 #include "placement/ApplyPosition.h"
 
-#include <string>
-
+#include "platform/ErrorMessage.h"
 #include "platform/NumberText.h"
 #include "platform/ProgramError.h"
 
@@ -9,10 +8,10 @@ namespace placement {
 
 namespace {
 
-[[noreturn]] void Refuse(const SavedPosition& position, const char* edge, float value)
+[[noreturn]] void Refuse(const SavedPosition& position, platform::ErrorNote edge, float value)
 {
     throw platform::ProgramError(platform::ErrorKind::PositionRefused, position.File,
-                                 std::string(edge) + " edge: " + platform::FormatNumber(value) + " twips");
+                                 platform::NoteText(edge, platform::FormatNumber(value)));
 }
 
 }  // namespace
@@ -20,9 +19,9 @@ namespace {
 void ApplyPosition(const SavedPosition& position, platform::FormWindow& window)
 {
     if (!window.SetTop(position.SavedTop))
-        Refuse(position, "Top", position.SavedTop);
+        Refuse(position, platform::ErrorNote::TopEdge, position.SavedTop);
     if (!window.SetLeft(position.SavedLeft))
-        Refuse(position, "Left", position.SavedLeft);
+        Refuse(position, platform::ErrorNote::LeftEdge, position.SavedLeft);
 }
 
 }  // namespace placement

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/FilePath.h"
+#include "platform/Language.h"
 
 namespace platform {
 
+// Each kind has its texts in platform/ErrorMessage.cpp, which fails to compile without them.
 enum class ErrorKind {
     FileNotFound,
     AccessDenied,
@@ -20,22 +22,21 @@ enum class ErrorKind {
     PositionRefused,
 };
 
-// The one error the program raises: it stops the running handler, and its text is what the
-// message box shows, the error's name first and then the file it concerns.
+// The one error the program raises: it stops the running handler, and the message box shows its
+// kind, the file it concerns and what more it says (ErrorMessage), in the user's language. Its
+// what() is the English message.
 class ProgramError : public std::runtime_error {
 public:
-    ProgramError(ErrorKind kind, const FilePath& file, const std::string& detail = {});
+    ProgramError(ErrorKind kind, const FilePath& file, const BilingualText& detail = {});
 
     ErrorKind Kind() const { return kind_; }
     const FilePath& File() const { return file_; }
-    const std::string& Detail() const { return detail_; }
+    const BilingualText& Detail() const { return detail_; }
 
 private:
     ErrorKind kind_;
     FilePath file_;
-    std::string detail_;
+    BilingualText detail_;
 };
-
-const char* ErrorName(ErrorKind kind);
 
 }  // namespace platform

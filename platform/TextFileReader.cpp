@@ -1,6 +1,7 @@
 #include "platform/TextFileReader.h"
 
 #include "platform/NumberText.h"
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ namespace {
 const FilePath& RegularFile(const FilePath& file)
 {
     switch (TypeOf(file)) {
-    case FileType::Directory: throw ProgramError(ErrorKind::NotAFile, file, "It is a directory.");
+    case FileType::Directory: throw ProgramError(ErrorKind::NotAFile, file, NoteText(ErrorNote::IsADirectory));
     case FileType::Other: throw ProgramError(ErrorKind::NotAFile, file);
     case FileType::Missing:
     case FileType::Regular: break;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ErrorMessage.h"
 #include "platform/NumberText.h"
 #include "platform/ProgramError.h"
 
@@ -29,10 +30,7 @@ TextFileWriter::TextFileWriter(const FilePath& file) : file_(file), temporary_(f
     } catch (const ProgramError& error) {
         // Windows reports a directory in the way as a denied access.
         const ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? ErrorKind::NotAFile : error.Kind();
-        std::string detail = "The temporary file beside it cannot be created.";
-        if (!error.Detail().empty())
-            detail += ": " + error.Detail();
-        throw ProgramError(kind, file_, detail);
+        throw ProgramError(kind, file_, Joined(NoteText(ErrorNote::TemporaryFileNotMade), error.Detail()));
     }
 }
 

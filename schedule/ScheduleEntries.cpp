@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
 namespace schedule {
@@ -10,7 +11,7 @@ void ScheduleEntries::CheckIndex(std::int32_t index)
 {
     if (index < 0 || index >= Capacity)
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
-                                     "Entry " + std::to_string(index) + " of the schedule");
+                                     platform::NoteText(platform::ErrorNote::ScheduleEntry, std::to_string(index)));
 }
 
 const std::string& ScheduleEntries::At(std::int32_t index) const

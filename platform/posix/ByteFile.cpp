@@ -14,8 +14,7 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void ThrowFromErrno(int error, const FilePath& file, ErrorKind otherwise,
-                                 const std::string& detail = {})
+[[noreturn]] void ThrowFromErrno(int error, const FilePath& file, ErrorKind otherwise)
 {
     ErrorKind kind = otherwise;
     switch (error) {
@@ -38,13 +37,8 @@ namespace {
     default:
         break;
     }
-    std::string text = detail;
-    if (kind == otherwise) {
-        if (!text.empty())
-            text += ": ";
-        text += std::strerror(error);
-    }
-    throw ProgramError(kind, file, text);
+    // Where no kind says more, the system's words do.
+    throw ProgramError(kind, file, kind == otherwise ? SystemText(std::strerror(error)) : BilingualText());
 }
 
 int OpenFlags(ByteFile::Mode mode)

@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QShortcut>
+#include <cstdio>
 
 #include "app/WindowDescription.h"
+#include "platform/ErrorMessage.h"
 
 namespace qtui {
 
@@ -28,11 +30,16 @@ void CopyOnControlC(QMessageBox& box)
 
 }  // namespace
 
-void ShowFatalErrorBox(QWidget* parent, const char* message)
+void ShowFatalErrorBox(QWidget* parent, const std::string& message)
 {
+    // For a program started from a terminal or by a session that keeps a log, where the box is
+    // gone once it is dismissed.
+    const std::string line = platform::OneLine(message) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
     const auto& caption = app::WindowDescription.Form.Caption;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                    QString::fromUtf8(message), QMessageBox::Ok, parent);
+                    QString::fromStdString(message), QMessageBox::Ok, parent);
     CopyOnControlC(box);
     box.exec();
 }

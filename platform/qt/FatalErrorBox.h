@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 namespace qtui {
 
-// Tells the user what stopped the program; returns when the user dismisses the box.
-void ShowFatalErrorBox(QWidget* parent, const char* message);
+// Tells the user what stopped the program, `message` being the words of the box, which go to the
+// error stream too, on one line; returns when the user dismisses the box.
+void ShowFatalErrorBox(QWidget* parent, const std::string& message);
 
 }  // namespace qtui

@@ -8,17 +8,18 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "app/WindowDescription.h"
 #include "placement/PlaceablePixels.h"
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 #include "platform/qt/AccessibleRoles.h"
 #include "platform/qt/ControlFont.h"
 #include "platform/qt/Cp932Text.h"
 #include "platform/qt/FatalErrorBox.h"
 #include "platform/qt/LinesOverlay.h"
+#include "platform/qt/MessageLanguage.h"
 #include "platform/qt/TodayLabel.h"
 #include "platform/qt/Twips.h"
 // An icon in an image file would have Qt load every image format plugin to find which reads it.
@@ -166,10 +167,8 @@ bool FormWidget::Dispatch(Handler handler)
     try {
         handler();
         return true;
-    } catch (const std::exception& error) {
-        ShowFatalErrorBox(isVisible() ? this : nullptr, error.what());
     } catch (...) {
-        ShowFatalErrorBox(isVisible() ? this : nullptr, "Unexpected error");
+        ShowFatalErrorBox(isVisible() ? this : nullptr, platform::MessageOfCurrentException(MessageLanguage()));
     }
     QCoreApplication::exit(1);
     return false;
@@ -209,7 +208,7 @@ void FormWidget::SetListRow(std::int16_t row, std::string_view text)
         item->setText(ShownText(text));
     else
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
-                                     "Row " + std::to_string(row) + " of the list");
+                                     platform::NoteText(platform::ErrorNote::ListRow, std::to_string(row)));
 }
 
 void FormWidget::SelectListRow(std::int16_t row)

@@ -3,6 +3,7 @@
 
 #include "platform/qt/ExecutableDirectory.h"
 #include "platform/qt/FormWidget.h"
+#include "platform/qt/MessageLanguage.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/TerminationSignals.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 {
     PreferX11();
     QApplication application(argc, argv);
+    qtui::LoadQtTranslations(application);
     const platform::SystemClock clock;
     const qtui::ExecutableDirectory directory;
     qtui::FormWidget window(clock, directory);

@@ -52,7 +52,7 @@ std::string SystemMessage(DWORD error)
     default:
         break;
     }
-    throw ProgramError(kind, file, kind == otherwise ? SystemMessage(error) : std::string());
+    throw ProgramError(kind, file, kind == otherwise ? SystemText(SystemMessage(error)) : BilingualText());
 }
 
 ErrorKind FailureOf(ByteFile::Mode mode)

@@ -5,8 +5,10 @@
 
 #include "app/WindowDescription.h"
 #include "placement/PlaceablePixels.h"
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 #include "platform/win32/FatalErrorBox.h"
+#include "platform/win32/MessageLanguage.h"
 #include "platform/win32/ResourceIds.h"
 #include "platform/win32/Twips.h"
 #include "platform/win32/WideText.h"
@@ -369,10 +371,8 @@ bool MainWindow::Dispatch(Handler handler)
     try {
         handler();
         return true;
-    } catch (const std::exception& error) {
-        ShowFatalErrorBox(window_, error.what());
     } catch (...) {
-        ShowFatalErrorBox(window_, "Unexpected error");
+        ShowFatalErrorBox(window_, platform::MessageOfCurrentException(MessageLanguage()));
     }
     return false;
 }
@@ -462,11 +462,11 @@ void MainWindow::SetListRow(std::int16_t row, std::string_view text)
         result = SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(row), address);
     } else {
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
-                                     "Row " + std::to_string(row) + " of the list");
+                                     platform::NoteText(platform::ErrorNote::ListRow, std::to_string(row)));
     }
     if (result == LB_ERR || result == LB_ERRSPACE)
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
-                                     "The list cannot take row " + std::to_string(row));
+                                     platform::NoteText(platform::ErrorNote::ListRefusesRow, std::to_string(row)));
 }
 
 void MainWindow::SelectListRow(std::int16_t row)

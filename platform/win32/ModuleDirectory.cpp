@@ -3,6 +3,7 @@
 #include <string>
 #include <windows.h>
 
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 #include "platform/win32/WideText.h"
 
@@ -16,7 +17,7 @@ platform::FilePath ModuleDirectory::Path() const
         const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0)
             throw platform::ProgramError(platform::ErrorKind::FileNotFound, {},
-                                         "The program's own file name is not available.");
+                                         platform::NoteText(platform::ErrorNote::ProgramFileNameUnknown));
         if (length < name.size()) {
             // The directory is what stands before the last separator; the root keeps its own.
             const size_t separator = name.find_last_of(L"\\/", length - 1);

@@ -1,9 +1,10 @@
 # Installs the Debian packages named as arguments that are missing: with apt-get as root, otherwise
-# it prints the one line to run and stops.
+# it prints the one line to run and stops. Call it once with every package that a script needs, so
+# that a user installs them all in one go.
 ensure_packages() {
     local missing=()
     local package
-    for package in "$@"; do
+    for package in $(printf '%s\n' "$@" | sort -u); do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done

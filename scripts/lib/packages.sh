@@ -1,12 +1,26 @@
-# The Debian packages that building and running the program need.
+# The Debian packages that the scripts need, group by group.
+
+# Building and running the Linux program: the compilers, Qt 6 with its translations (the buttons
+# of its message box follow the user's language), and a Japanese font.
 RUN_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev fonts-ipafont-gothic
+    cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
 )
 
-# And those that the tests need besides.
+# Cross-building the Windows program.
+WINDOWS_BUILD_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+)
+
+# Making the packages: the ZIP, and the commit's time that stands for every file's time.
+PACKAGE_PACKAGES=(
+    zip git
+)
+
+# And those that the tests need besides (locales: the sources from which they compile the Japanese
+# and English locales that the language tests start the program in).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
-    libfaketime libx11-dev libxtst-dev
+    libfaketime libx11-dev libxtst-dev locales
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
@@ -17,10 +31,9 @@ TEST_PACKAGES+=(
     libbenchmark-dev
 )
 
-# And those of the Windows build, cross-built here, and of its tests under Wine.
-WINDOWS_PACKAGES=(
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 libfaketime
-    fonts-ipafont-gothic xvfb openbox
+# And those of the Windows build's tests under Wine.
+WINDOWS_TEST_PACKAGES=(
+    googletest wine wine64 libfaketime fonts-ipafont-gothic xvfb openbox
 )
 
 # Those that the desktop tests need besides: the entry's validator and launcher, X tools, the date,

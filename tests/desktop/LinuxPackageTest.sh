@@ -8,8 +8,8 @@ source "$(dirname "$0")/PackageRun.sh"
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 
-UnpackPackage TGZ "$build" "$source" \
-    "README.md ichi.txt install-desktop nittei.txt screenshots todays-brimsel todays-brimsel.desktop todays-brimsel.png"
+UnpackPackage "$build" "$source" \
+    "LICENSE README.md THIRD-PARTY-NOTICES.txt ichi.txt install-desktop nittei.txt screenshots todays-brimsel todays-brimsel.desktop todays-brimsel.png"
 [ -x "$Folder/todays-brimsel" ] && [ -x "$Folder/install-desktop" ] || Fail "the programs in the folder are not executable"
 RunAndClose 10 "$Folder/todays-brimsel"
 

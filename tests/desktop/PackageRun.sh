@@ -2,16 +2,15 @@
 # Sourced by the package tests after X11Session.sh: a package built from a build tree, unpacked
 # into a new directory, and its program started there as a user starts it.
 
-# Builds the package of cpack generator $1 from build tree $2 and unpacks it; sets Package, and
-# Folder, the one folder that it unpacks into. That folder holds exactly the files named in $4
-# (sorted, separated by spaces), among them the data files of source tree $3 as they ship.
+# Builds the package of build tree $1 as scripts/package does and unpacks it; sets Package, and
+# Folder, the one folder that it unpacks into. That folder holds exactly the files named in $3
+# (sorted, separated by spaces), among them the data files and the licence of source tree $2 as
+# they ship.
 UnpackPackage() {
-    local generator=$1 build=$2 source=$3 expected=$4 packages unpacked
-    cpack -G "$generator" --config "$build/CPackConfig.cmake" -B "$TestScratch/packages" \
-        >"$TestScratch/cpack.log" || Fail "cpack failed: $(cat "$TestScratch/cpack.log")"
-    packages=("$TestScratch"/packages/todays-brimsel-*)
-    [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || Fail "cpack made not one package: ${packages[*]}"
-    Package=${packages[0]}
+    local build=$1 source=$2 expected=$3 unpacked
+    source "$source/scripts/lib/make-package.sh"
+    Package=$(SOURCE_DATE_EPOCH=1254787200 make_package "$build" "$TestScratch/packages" 2>"$TestScratch/package.log") ||
+        Fail "the package was not made: $(cat "$TestScratch/package.log")"
     unpacked=$TestScratch/unpacked
     mkdir "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$Package")
@@ -21,6 +20,8 @@ UnpackPackage() {
     [ "$(ls "$Folder" | sort | tr '\n' ' ')" = "$expected " ] || Fail "the folder holds $(ls "$Folder" | tr '\n' ' ')"
     cmp "$source/data/nittei.txt" "$Folder/nittei.txt" || Fail "nittei.txt differs from the shipped schedule"
     cmp "$source/data/ichi.txt" "$Folder/ichi.txt" || Fail "ichi.txt differs from the shipped position file"
+    grep -q "MIT License" "$Folder"/LICENSE* || Fail "the package carries no licence"
+    grep -q "Qt\|libstdc++" "$Folder/THIRD-PARTY-NOTICES.txt" || Fail "the package carries no third-party notices"
 }
 
 # Starts the command $2... from another directory on a day in the season, waits up to $1 seconds for

@@ -14,6 +14,7 @@
 #include "TestFiles.h"
 #include "Unprivileged.h"
 #include "app/Form1.h"
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;
@@ -81,7 +82,7 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
         }
     });
 
-    EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error)) + "\n" +
+    EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) + "\nFile: " +
                            tests::PathText(files.Path() / c.file) +
                            (c.standing == Standing::Directory ? "\nIt is a directory." : ""));
     if (c.file == std::string("nittei.txt")) {

@@ -23,6 +23,7 @@
 #include "Unprivileged.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;
@@ -116,7 +117,7 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
         const std::string outcome = tests::RunUnprivileged(
             [&] { return SaveAfterFault(files.Path(), [&] { BringAbout(c.fault, files.Path()); }, handler); });
 
-        EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error)) + "\n" +
+        EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) + "\nFile: " +
                                tests::PathText(files.Path() / "ichi.txt") + c.detail);
         const fs::path file = files.Path() / "ichi.txt";
         switch (c.fault) {
@@ -204,7 +205,7 @@ TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
     for (const Handler& handler : Handlers) {
         SCOPED_TRACE(handler.name);
         EXPECT_EQ(SaveAfterFault(folder, [] {}, handler),
-                  std::string("Disk full\n") + tests::PathText(folder / "ichi.txt"));
+                  std::string("Disk full\nFile: ") + tests::PathText(folder / "ichi.txt"));
         EXPECT_EQ(files.Read("full/ichi.txt"), OldPosition);
         EXPECT_FALSE(fs::exists(folder / "ichi.txt.tmp"));
     }

@@ -10,10 +10,14 @@ source=$(cd "$2" && pwd)
 source "$source/tests/wine/wine-environment.sh"
 export WINEPREFIX=$3
 
-UnpackPackage ZIP "$build" "$source" "README.txt ichi.txt nittei.txt screenshots todays-brimsel.exe"
-readme=$Folder/README.txt
-[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || Fail "README.txt has no byte order mark"
-[ "$(tail -c +4 "$readme" | tr -d '\r')" = "$(cat "$source/docs/INSTALL.md")" ] || Fail "README.txt is not the install guide"
-[ "$(grep -c $'\r$' "$readme")" -eq "$(wc -l <"$readme")" ] || Fail "README.txt has lines without CR LF"
+UnpackPackage "$build" "$source" \
+    "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt ichi.txt nittei.txt screenshots todays-brimsel.exe"
+# Notepad's text files: a byte order mark, CR LF, and the text of the tree.
+for pair in README.txt:docs/README-windows.txt LICENSE.txt:LICENSE THIRD-PARTY-NOTICES.txt:docs/notices/windows.txt; do
+    shipped=$Folder/${pair%%:*}
+    [ "$(head -c 3 "$shipped" | od -An -tx1 | tr -d ' ')" = efbbbf ] || Fail "${pair%%:*} has no byte order mark"
+    [ "$(tail -c +4 "$shipped" | tr -d '\r')" = "$(cat "$source/${pair#*:}")" ] || Fail "${pair%%:*} is not ${pair#*:}"
+    [ "$(grep -c $'\r$' "$shipped")" -eq "$(wc -l <"$shipped")" ] || Fail "${pair%%:*} has lines without CR LF"
+done
 RunAndClose 60 wine "$Folder/todays-brimsel.exe"
 echo "$(basename "$Package") unpacks and runs under Wine"

@@ -1,0 +1,12 @@
+#include "platform/Language.h"
+
+namespace platform {
+
+Language LanguageOfLocaleName(std::string_view name)
+{
+    // The language code stands first; a territory, a code set or a modifier may follow it.
+    const std::string_view code = name.substr(0, name.find_first_of("_-.@"));
+    return code == "ja" ? Language::Japanese : Language::English;
+}
+
+}  // namespace platform

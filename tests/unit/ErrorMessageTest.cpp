@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ErrorMessage.h"
+#include "platform/Language.h"
+#include "platform/ProgramError.h"
+
+namespace {
+
+using platform::ErrorKind;
+using platform::Language;
+
+// Every kind there is: the switch names each, so that a kind added to ErrorKind and not here
+// fails to compile, as the message table does.
+std::vector<ErrorKind> AllKinds()
+{
+    std::vector<ErrorKind> kinds;
+    for (int value = 0;; ++value) {
+        const auto kind = static_cast<ErrorKind>(value);
+        switch (kind) {
+        case ErrorKind::FileNotFound:
+        case ErrorKind::AccessDenied:
+        case ErrorKind::NotAFile:
+        case ErrorKind::ReadFailed:
+        case ErrorKind::WriteFailed:
+        case ErrorKind::DiskFull:
+        case ErrorKind::InputPastEnd:
+        case ErrorKind::TooManyEntries:
+        case ErrorKind::IndexOutOfRange:
+        case ErrorKind::PositionRefused:
+            kinds.push_back(kind);
+            continue;
+        }
+        return kinds;
+    }
+}
+
+// A folder of a Japanese name, in UTF-8, as a path reaches the message.
+const platform::FilePath File("/home/user/\xe4\xba\x88\xe5\xae\x9a/ichi.txt");
+
+TEST(ErrorMessageTest, EveryKindInBothLanguagesNamesItsFile)
+{
+    const std::string_view fallback = platform::ErrorName(static_cast<ErrorKind>(-1), Language::English);
+    for (const ErrorKind kind : AllKinds()) {
+        const std::string_view english = platform::ErrorName(kind, Language::English);
+        const std::string_view japanese = platform::ErrorName(kind, Language::Japanese);
+        SCOPED_TRACE(std::string(english));
+        EXPECT_NE(english, fallback) << "the kind has no text of its own";
+        EXPECT_NE(english, japanese);
+        EXPECT_EQ(platform::ErrorMessage(platform::ProgramError(kind, File), Language::English),
+                  std::string(english) + "\nFile: " + File.Text());
+        EXPECT_EQ(platform::ErrorMessage(platform::ProgramError(kind, File), Language::Japanese),
+                  std::string(japanese) + "\nファイル: " + File.Text());
+    }
+}
+
+TEST(ErrorMessageTest, TheDetailFollowsInTheSameLanguage)
+{
+    const platform::ProgramError refused(ErrorKind::PositionRefused, File,
+                                         platform::NoteText(platform::ErrorNote::TopEdge, "1e+30"));
+    EXPECT_EQ(platform::ErrorMessage(refused, Language::English),
+              "The window system refuses this position\nFile: " + File.Text() + "\nTop edge: 1e+30 twips");
+    EXPECT_EQ(platform::ErrorMessage(refused, Language::Japanese),
+              "ウィンドウをこの位置に置くことはできません。\nファイル: " + File.Text() + "\n上端: 1e+30 トゥイップ");
+    EXPECT_EQ(refused.what(), platform::ErrorMessage(refused, Language::English));
+
+    // The system's own words stay as the system gave them, after the program's note.
+    const platform::ProgramError notMade(
+        ErrorKind::WriteFailed, File,
+        platform::Joined(platform::NoteText(platform::ErrorNote::TemporaryFileNotMade), platform::SystemText("EIO")));
+    EXPECT_EQ(platform::ErrorMessage(notMade, Language::Japanese),
+              "ファイルの書き込み中にエラーが発生しました。\nファイル: " + File.Text() +
+                  "\n同じフォルダーに一時ファイルを作成できません。: EIO");
+
+    // An error that concerns no file has no file line.
+    const platform::ProgramError row(ErrorKind::IndexOutOfRange, {},
+                                     platform::NoteText(platform::ErrorNote::ListRow, "366"));
+    EXPECT_EQ(platform::ErrorMessage(row, Language::English), "Subscript out of range\nRow 366 of the list");
+    EXPECT_EQ(platform::ErrorMessage(row, Language::Japanese), "インデックスが有効範囲にありません。\n一覧の 366 行目");
+}
+
+std::string MessageOf(const std::exception_ptr& thrown, Language language)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (...) {
+        return platform::MessageOfCurrentException(language);
+    }
+}
+
+TEST(ErrorMessageTest, AnyExceptionHasAMessage)
+{
+    const platform::ProgramError missing(ErrorKind::FileNotFound, File);
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(missing), Language::Japanese),
+              platform::ErrorMessage(missing, Language::Japanese));
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(std::runtime_error("no memory")), Language::English),
+              "Unexpected error\nno memory");
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(42), Language::Japanese), "予期しないエラーが発生しました。");
+}
+
+TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLine)
+{
+    EXPECT_EQ(platform::OneLine("File not found\nFile: /a/ichi.txt"), "File not found File: /a/ichi.txt");
+}
+
+struct LocaleCase {
+    const char* name;
+    Language language;
+};
+
+std::ostream& operator<<(std::ostream& out, const LocaleCase& c) { return out << '"' << c.name << '"'; }
+
+class LanguageOfLocaleTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LanguageOfLocaleTest, JapaneseOnlyForJapanese)
+{
+    EXPECT_EQ(platform::LanguageOfLocaleName(GetParam().name), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LanguageOfLocaleTest,
+                         testing::Values(LocaleCase{"ja", Language::Japanese}, LocaleCase{"ja-JP", Language::Japanese},
+                                         LocaleCase{"ja_JP", Language::Japanese},
+                                         LocaleCase{"ja_JP.UTF-8", Language::Japanese},
+                                         LocaleCase{"ja_JP.eucJP", Language::Japanese},
+                                         LocaleCase{"ja@modifier", Language::Japanese},
+                                         LocaleCase{"en_US.UTF-8", Language::English},
+                                         LocaleCase{"en-JP", Language::English}, LocaleCase{"jv_ID", Language::English},
+                                         LocaleCase{"jam", Language::English}, LocaleCase{"C", Language::English},
+                                         LocaleCase{"C.UTF-8", Language::English}, LocaleCase{"POSIX", Language::English},
+                                         LocaleCase{"", Language::English}));
+
+}  // namespace
