@@ -36,14 +36,15 @@ WNDPROC staticProcedure = nullptr;
 // A label's window never paints: the form paints what shows there in the same pass as the rest,
 // where a window of its own would cost a paint and a copy to the screen of its own, at every start.
 // STATIC would paint itself at once, around the form's painting, on a new text (WM_SETTEXT), font,
-// enabled state or system colour: it gets only the text queries, the hit test (which lets a click
-// through to the form) and the accessibility query. The default procedure stores a new text and
-// paints nothing.
+// enabled state or system colour: it gets only the text and font queries, the hit test (which lets
+// a click through to the form) and the accessibility query. The default procedure stores a new text
+// and paints nothing.
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
+    case WM_GETFONT:
     case WM_NCHITTEST:
     case WM_GETOBJECT:
         return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
@@ -168,6 +169,8 @@ void MainWindow::ApplyDpi(UINT dpi)
     for (size_t i = 0; i < labels_.size(); ++i) {
         fonts_[i] = CreateControlFont(Control(labels_[i].Id).Font, dpi);
         labels_[i].Font = fonts_[i].get();
+        // Carried by the label's window, as its text is, for whatever reads the window; unpainted.
+        CallWindowProcW(staticProcedure, labelWindows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(labels_[i].Font), FALSE);
         const RECT box = TwipsToPixels(Control(labels_[i].Id).Box, dpi);
         SetWindowPos(labelWindows_[i], nullptr, box.left, box.top, box.right - box.left,
                      box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);

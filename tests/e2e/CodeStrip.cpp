@@ -75,12 +75,29 @@ std::string CodeStrip(int number)
     return text + Block;
 }
 
+namespace {
+
+// The distance from one cell's start to the next, from the blocks at the two ends.
+double Pitch(const std::vector<Run>& runs)
+{
+    return static_cast<double>(runs.back().Start - runs.front().Start) / (Bits + 1);
+}
+
+}  // namespace
+
+std::optional<double> CodeStripPitch(const Image& image, const Rect& area)
+{
+    if (!ReadCodeStrip(image, area))
+        return std::nullopt;
+    return Pitch(InkColumns(image, area));
+}
+
 std::optional<int> ReadCodeStrip(const Image& image, const Rect& area)
 {
     const std::vector<Run> runs = InkColumns(image, area);
     if (runs.size() < 2)
         return std::nullopt;
-    const double pitch = static_cast<double>(runs.back().Start - runs.front().Start) / (Bits + 1);
+    const double pitch = Pitch(runs);
     const int width = runs.front().End - runs.front().Start;
     if (pitch < 4 || width < pitch / 2)
         return std::nullopt;

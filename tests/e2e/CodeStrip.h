@@ -17,6 +17,9 @@ std::string CodeStrip(int number);  // 0 to 511
 // strip (another text, or none). Ink is whatever differs clearly from the colour at the area's
 // right edge in each pixel row, so that a highlighted row reads as well as a plain one.
 std::optional<int> ReadCodeStrip(const Image& image, const Rect& area);
+// The width of one cell of the code strip in `area`, in pixels: the advance of a full-width
+// character in the font that drew it. Nothing where the area holds no code strip.
+std::optional<double> CodeStripPitch(const Image& image, const Rect& area);
 
 // Whether any pixel in `area` differs clearly from the colour at the area's right edge in its row.
 bool HasInk(const Image& image, const Rect& area);

@@ -41,18 +41,19 @@ WindowId ProgramTest::MainWindow()
 
 Image ProgramTest::Look(WindowId window)
 {
-    // A window that has just mapped may not have painted yet: wait until its list has a frame.
+    // A window that has just mapped may not have painted yet: wait until the form and the list show.
     Image image;
     const bool painted = Screen().WaitUntil(
         [&] {
             image = Screen().Grab(window);
-            return image.Width() == layout::ClientWidth && image.At(layout::List.X + 160, layout::List.Y + 50) ==
-                                                               layout::ListBackground;
+            return FormPainted(image) &&
+                   image.At(layout::List.X + 160, layout::List.Y + 50) == layout::ListBackground;
         },
         Session::Timeout);
     if (!painted)
-        throw std::runtime_error("expected the window to show its list within 15 s; it shows no list (a grab of " +
-                                 std::to_string(image.Width()) + " x " + std::to_string(image.Height()) + " pixels)");
+        throw std::runtime_error("expected the window to show its frames and its list within 15 s; it does not (a "
+                                 "grab of " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
+                                 " pixels)");
     return image;
 }
 

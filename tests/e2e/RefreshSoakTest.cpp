@@ -41,6 +41,14 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
 
     long peakAfterWarmUp = 0;
     for (int refresh = 1; refresh <= Refreshes; ++refresh) {
+        // Another row first, so that what each round waits for is what the refresh itself brings
+        // back: the first row selected.
+        Screen().PressKey("Down");
+        Image moved;
+        ASSERT_TRUE(Screen().WaitUntil([&] { return SelectedRow(moved = Screen().Grab(window)) == 1; },
+                                       Session::Timeout))
+            << "refresh " << refresh << ": expected the Down key to select the second row; the list shows "
+            << Describe(ReadListRows(moved));
         Screen().DoubleClick(window, TodayLineX, TodayLineY);
         ASSERT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") >= refresh; },
                                        Session::Timeout))

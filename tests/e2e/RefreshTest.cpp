@@ -15,15 +15,6 @@ const LocalTime Day181{"2009-10-05 12:00:00", "UTC"};
 // The blank right end of the today line, far from its text but inside the today frame.
 constexpr int BlankEndX = 200, BlankEndY = 32;
 
-int SelectedRow(const Image& client)
-{
-    const auto rows = ReadListRows(client);
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        if (rows[row].Selected)
-            return static_cast<int>(row);
-    return -1;
-}
-
 class RefreshTest : public ProgramTest {
 protected:
     // Starts with the place written by hand, both values on one line: the program's own rewrite
@@ -63,19 +54,37 @@ protected:
     }
 };
 
+// The whole display of a load on `day` with entries up to `last`: the today line, the list's rows
+// from today's on with the first selected, and the window beside the list as `form` shows it.
+bool ShowsTheLoad(const Image& client, int day, int last, const Image& form)
+{
+    const auto rows = ReadListRows(client);
+    if (ReadTodayLine(client) != day || rows.empty() || SelectedRow(client) != 0 ||
+        !(WithoutTheList(client) == WithoutTheList(form)))
+        return false;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].Code != day + static_cast<int>(row) || day + static_cast<int>(row) > last)
+            return false;
+    return true;
+}
+
 TEST_F(RefreshTest, DoubleClickOnTheBlankEndRewritesThePlaceReloadsAndStays)
 {
     const WindowId window = StartAt(May1, 183);
+    const Image firstLoad = Look(window);
     SelectRow(window, 2);
 
     Screen().DoubleClick(window, BlankEndX, BlankEndY);
     ExpectPositionWrites(1);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "expected the window's place, rewritten";
+    // The today line, the labels and the lines as at the first load, the list from today's entry with
+    // the first row selected again: all of it in one grab.
     Image client;
-    EXPECT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == 0; }, Session::Timeout))
-        << "expected the reload to select the first row again; the list shows " << Describe(ReadListRows(client));
-    EXPECT_EQ(ReadTodayLine(client), 24);
-    EXPECT_EQ(ReadListRows(client).front().Code, 24);
+    EXPECT_TRUE(Screen().WaitUntil([&] { return ShowsTheLoad(client = Screen().Grab(window), 24, 182, firstLoad); },
+                                   Session::Timeout))
+        << "expected the reload's display; the today line reads " << ReadTodayLine(client).value_or(-1)
+        << ", the list shows " << Describe(ReadListRows(client));
+    ExpectSameLook(WithoutTheList(client), WithoutTheList(firstLoad), "the window beside the list as at the first load");
     EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}}))
         << "expected the window never to leave (200, 100)";
     CloseAndExpectExit(window);
@@ -94,6 +103,23 @@ TEST_F(RefreshTest, DoubleClickAfterAMoveSavesTheNewPlaceAndStaysThere)
     SelectRow(window, 1);
     EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}, {320, 240}}))
         << "expected the window to stay where it was moved";
+    CloseAndExpectExit(window);
+}
+
+TEST_F(RefreshTest, ARefreshAfterTheScheduleGotShorterShowsOnlyTheNewRows)
+{
+    const WindowId window = StartAt(Day181, 183);
+    const Image firstLoad = Look(window);
+    ASSERT_EQ(Describe(ReadListRows(firstLoad)), "181* 182");
+    Files().Write("nittei.txt", CodedSchedule(182));
+
+    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    ExpectPositionWrites(1);
+    Image client;
+    EXPECT_TRUE(Screen().WaitUntil([&] { return ShowsTheLoad(client = Screen().Grab(window), 181, 181, firstLoad); },
+                                   Session::Timeout))
+        << "expected only entry 181 left in the list; it shows " << Describe(ReadListRows(client));
+    EXPECT_EQ(Describe(ReadListRows(client)), "181*") << "expected the earlier load's row 182 gone";
     CloseAndExpectExit(window);
 }
 

@@ -38,6 +38,25 @@ TEST_F(NormalStartTest, ShowsAtTheSavedPlaceWithTodaysEntryAndTheRestOfTheSeason
     EXPECT_TRUE(ListScrolls(client)) << "expected a scroll bar for the 159 rows";
 }
 
+// A full-width character is as wide as the font's size: 12 pixels in the today line's 9 points,
+// 11 in the list's 8.25, at 96 dots per inch; a rasterizer may round the advance up by a pixel, and
+// a bold face made from a regular one adds one. A code strip's cells measure it.
+TEST_F(NormalStartTest, TheTodayLineAndTheListDrawInTheirFontSizes)
+{
+    StartWith(183, May1);
+    const Image client = Look(MainWindow());
+    const auto rows = ReadListRows(client);
+    ASSERT_GE(rows.size(), 2u) << "the list shows " << Describe(rows);
+    const auto todayLine = CodeStripPitch(client, TodayLineText());
+    const auto listRow = CodeStripPitch(client, rows[1].Band);
+    ASSERT_TRUE(todayLine && listRow) << "expected code strips in the today line and the list's second row";
+    EXPECT_GE(*todayLine, 12);
+    EXPECT_LE(*todayLine, 13);
+    EXPECT_GE(*listRow, 11);
+    EXPECT_LE(*listRow, 12);
+    EXPECT_LT(*listRow, *todayLine) << "expected the list's font smaller than the today line's";
+}
+
 TEST_F(NormalStartTest, ColoursAndFrameLinesStandWhereTheLayoutPutsThem)
 {
     StartWith(183, May1);

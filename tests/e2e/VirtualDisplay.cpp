@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <stdexcept>
 #include <thread>
@@ -118,6 +120,25 @@ void WaitForWindowManager(const std::string& name, ChildProcess& windowManager)
     XCloseDisplay(display);
 }
 
+// openbox's own settings, less its mouse bindings on client windows: a press there would be
+// grabbed and replayed, and a click that comes while the grab is up (the second of a double-click)
+// may never reach the program. The tests focus and move windows through the window manager's
+// protocol, not by clicks.
+void WriteWindowManagerSettings(const std::filesystem::path& config)
+{
+    const std::filesystem::path system = "/etc/xdg/openbox/rc.xml";
+    std::ifstream in(system, std::ios::binary);
+    std::string settings(std::istreambuf_iterator<char>(in), {});
+    const std::string open = "<context name=\"Client\">", close = "</context>";
+    const std::size_t start = settings.find(open);
+    const std::size_t end = start == std::string::npos ? start : settings.find(close, start);
+    if (end == std::string::npos)
+        throw std::runtime_error("no mouse bindings on client windows in " + system.string());
+    settings.replace(start, end - start, open);
+    std::filesystem::create_directories(config / "openbox");
+    std::ofstream(config / "openbox" / "rc.xml", std::ios::binary) << settings;
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory)
@@ -145,7 +166,7 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory)
 
     // The window manager's own settings, not those of whoever runs the tests.
     const auto config = workDirectory / "config";
-    std::filesystem::create_directories(config);
+    WriteWindowManagerSettings(config);
     const Environment managerEnvironment{{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
                                          {"DISPLAY", name_},
                                          {"HOME", workDirectory.string()},

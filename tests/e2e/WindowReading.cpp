@@ -1,5 +1,7 @@
 #include "tests/e2e/WindowReading.h"
 
+#include <algorithm>
+
 #include "tests/e2e/CodeStrip.h"
 
 namespace e2e {
@@ -20,6 +22,22 @@ Rect ListText()
 }
 
 }  // namespace
+
+bool FormPainted(const Image& client)
+{
+    // Background right of the frames and between them, where a window partly off the screen's left
+    // edge still shows it.
+    if (client.Width() != layout::ClientWidth || !(client.At(210, 30) == layout::Background) ||
+        !(client.At(100, 47) == layout::Background))
+        return false;
+    const auto pixel = [](int twips) { return (twips + layout::TwipsPerPixel / 2) / layout::TwipsPerPixel; };
+    for (const layout::Line& line : layout::Lines)
+        for (int x = pixel(std::min(line.FromX, line.ToX)); x <= pixel(std::max(line.FromX, line.ToX)); ++x)
+            for (int y = pixel(std::min(line.FromY, line.ToY)); y <= pixel(std::max(line.FromY, line.ToY)); ++y)
+                if (!(client.At(x, y) == layout::LineColour))
+                    return false;
+    return true;
+}
 
 Rect TodayLineText()
 {
@@ -67,6 +85,15 @@ std::vector<ListRow> ReadListRows(const Image& client)
             bandStart = y;
     }
     return rows;
+}
+
+int SelectedRow(const Image& client)
+{
+    const auto rows = ReadListRows(client);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].Selected)
+            return static_cast<int>(row);
+    return -1;
 }
 
 std::string Describe(const std::vector<ListRow>& rows)

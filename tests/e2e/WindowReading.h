@@ -36,6 +36,10 @@ inline constexpr Line Lines[] = {
 
 }  // namespace layout
 
+// Whether the form shows painted: its background, and every line of both frames along its length
+// (a part off the screen grabs as black, the lines' colour).
+bool FormPainted(const Image& client);
+
 // The area of the today line that holds its text, clear of the frame's lines.
 Rect TodayLineText();
 std::optional<int> ReadTodayLine(const Image& client);
@@ -49,6 +53,8 @@ struct ListRow {
 // The rows that show whole in the list, from the top, told apart by the blank pixel rows between
 // their texts; a row without ink (an empty entry) does not show.
 std::vector<ListRow> ReadListRows(const Image& client);
+// The index of the selected row among those that show, or -1 when none shows selected.
+int SelectedRow(const Image& client);
 // The grab with the list painted over in black: all that the list's selection and focus leave alone.
 Image WithoutTheList(const Image& client);
 // The rows as a test's message shows them: "24* 25 26", the selected row starred.

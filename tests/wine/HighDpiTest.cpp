@@ -17,7 +17,7 @@ namespace {
 
 constexpr int TwipsPerPixel = 10;
 
-int Pixel(int twips)
+constexpr int Pixel(int twips)
 {
     return twips / TwipsPerPixel;
 }
@@ -32,20 +32,29 @@ protected:
             session_.KeepEvidence("HighDpiTest");
     }
 
-    // A grab of the client area once the list shows.
+    // A grab of the client area once the form and the list show: the list's background, the frames'
+    // lines and the today line's entry.
     Image Look(WindowId window)
     {
         Image image;
         const bool painted = session_.Screen().WaitUntil(
             [&] {
                 image = session_.Screen().Grab(window);
-                return image.Width() == Pixel(3180) && image.At(Pixel(120) + 230, Pixel(960) + 60) == layout::ListBackground;
+                return image.Width() == Pixel(3180) &&
+                       image.At(Pixel(120) + 230, Pixel(960) + 60) == layout::ListBackground &&
+                       image.At(Pixel(1500), Pixel(200)) == layout::LineColour &&
+                       image.At(Pixel(1500), Pixel(600)) == layout::LineColour &&
+                       ReadCodeStrip(image, TodayLine) == 24;
             },
             Session::Timeout);
         if (!painted)
-            throw std::runtime_error("expected the window to show its list within 15 s");
+            throw std::runtime_error("expected the window to show its frames, today line and list within 15 s");
         return image;
     }
+
+    static constexpr Rect TodayLine{Pixel(120), Pixel(360), 290, Pixel(600) - Pixel(360)};
+    // The list's first row, inside its border.
+    static constexpr Rect FirstRow{Pixel(120) + 3, Pixel(960) + 3, 260, 15};
 
     WineLauncher launcher_;
     Session session_;
@@ -70,12 +79,20 @@ TEST_F(HighDpiTest, EverythingScalesAndThePlaceStaysInTwips)
 
     // The today line in its 9-point bold font: a code strip's blocks are 18 pixels high at 144 DPI
     // (12 at 96 DPI), less the font's own margins.
-    const Rect todayLine{Pixel(120), Pixel(360), 290, Pixel(600) - Pixel(360)};
-    EXPECT_EQ(ReadCodeStrip(client, todayLine), 24);
+    EXPECT_EQ(ReadCodeStrip(client, TodayLine), 24);
     int inkRows = 0;
-    for (int y = todayLine.Y; y < todayLine.Y + todayLine.Height; ++y)
-        inkRows += HasInk(client, {todayLine.X, y, todayLine.Width, 1}) ? 1 : 0;
+    for (int y = TodayLine.Y; y < TodayLine.Y + TodayLine.Height; ++y)
+        inkRows += HasInk(client, {TodayLine.X, y, TodayLine.Width, 1}) ? 1 : 0;
     EXPECT_GE(inkRows, 14) << "expected the today line's font scaled to 144 DPI";
+    const auto todayPitch = CodeStripPitch(client, TodayLine);
+    const auto listPitch = CodeStripPitch(client, FirstRow);
+    // A full-width cell is the font's size, 18 pixels for 9 points and 17 for 8.25, or a pixel more
+    // (the rasterizer's rounding, a bold made from a regular face).
+    ASSERT_TRUE(todayPitch && listPitch) << "expected code strips in the today line and the list's first row";
+    EXPECT_GE(*todayPitch, 18);
+    EXPECT_LE(*todayPitch, 19);
+    EXPECT_GE(*listPitch, 17);
+    EXPECT_LE(*listPitch, 18);
 
     // A refresh: the place goes out in twips and comes back unchanged.
     const Rect before = session_.Screen().ClientGeometry(window);
