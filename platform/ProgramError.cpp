@@ -36,6 +36,8 @@ const char* ErrorName(ErrorKind kind)
     case ErrorKind::TooManyEntries: return "Too many entries: a schedule holds at most 366";
     case ErrorKind::IndexOutOfRange: return "Subscript out of range";
     case ErrorKind::PositionRefused: return "The window system refuses this position";
+    case ErrorKind::InUse: return "The file is in use by another program";
+    case ErrorKind::OutOfMemory: return "Out of memory";
     }
     return "Error";
 }

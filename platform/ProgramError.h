@@ -18,6 +18,8 @@ enum class ErrorKind {
     TooManyEntries,
     IndexOutOfRange,
     PositionRefused,
+    InUse,
+    OutOfMemory,
 };
 
 // The one error the program raises: it stops the running handler, and its text is what the

@@ -13,6 +13,7 @@
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
+#include "platform/FieldScanner.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;
@@ -100,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule("ScheduleWithLoneCrs", "one\rtwo\rthree", "one", 3),
         Schedule("ScheduleWithLoneLfs", "one\ntwo\nthree\n", "one", 3),
         Schedule("ScheduleWithAMissingClosingQuote", "\"one, two\r\nthree\r\n", "one, two", 2),
-        Schedule("ScheduleOfATenMegabyteLine", TenMegabytes + "\r\nnext\r\n", TenMegabytes, 2),
+        // An entry keeps what a control can show of it.
+        Schedule("ScheduleOfATenMegabyteLine", TenMegabytes + "\r\nnext\r\n",
+                 TenMegabytes.substr(0, platform::FieldScanner::KeptBytes), 2),
         Failing("ScheduleOfAHundredThousandLines", "nittei.txt", tests::NumberedLines(100000),
                 platform::ErrorKind::TooManyEntries),
         Position("PositionOfBinaryGarbage", tests::BinaryGarbage(), 0, 0),

@@ -117,7 +117,7 @@ TEST(SavePosition, AFailedSaveLeavesTheOldFile)
 {
     tests::TestDirectory directory;
     directory.Write("ichi.txt", "960\r\n480\r\n");
-    std::filesystem::create_directory(directory.Path() / "ichi.txt.tmp");
+    tests::BlockTemporaryNames(directory.Path(), "ichi.txt");
     tests::RecordingWindow window;
     window.top = 600;
     try {

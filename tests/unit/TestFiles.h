@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/ByteFile.h"
 #include "platform/FilePath.h"
 
 namespace platform {
@@ -41,5 +42,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Directories at every temporary name that a save of `name` by this process would try, so that
+// it cannot make its temporary file.
+inline void BlockTemporaryNames(const std::filesystem::path& directory, const std::string& name)
+{
+    for (int attempt = 0; attempt < 16; ++attempt)
+        std::filesystem::create_directory(directory / (name + "." + std::to_string(platform::ThisProcessId()) + "." +
+                                                       std::to_string(attempt) + ".tmp"));
+}
 
 }  // namespace tests
