@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "BadBytes.h"
 #include "FakeHost.h"
@@ -87,7 +88,7 @@ TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
     EXPECT_EQ(files.Read(c.file), c.bytes);
     EXPECT_EQ(files.Read(c.file == std::string("ichi.txt") ? "nittei.txt" : "ichi.txt"),
               c.file == std::string("ichi.txt") ? GoodSchedule : GoodPosition);
-    EXPECT_FALSE(files.Exists("ichi.txt.tmp"));
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

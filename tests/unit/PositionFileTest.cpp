@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "FakeHost.h"
 #include "RecordingWindow.h"
@@ -99,7 +100,7 @@ TEST(SavePosition, ReplacesTheWholeFileWithTwoCrLfLines)
     window.left = -150;
     placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
     EXPECT_EQ(directory.Read("ichi.txt"), "600\r\n-150\r\n");
-    EXPECT_FALSE(directory.Exists("ichi.txt.tmp"));
+    EXPECT_EQ(tests::TemporaryFiles(directory.Path()), std::vector<std::string>{});
 }
 
 TEST(SavePosition, CreatesAMissingFile)
