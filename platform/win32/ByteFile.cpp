@@ -42,9 +42,11 @@ std::string SystemMessage(DWORD error)
         break;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
+        kind = ErrorKind::AccessDenied;
+        break;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        kind = ErrorKind::AccessDenied;
+        kind = ErrorKind::InUse;
         break;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
@@ -62,6 +64,17 @@ ErrorKind FailureOf(ByteFile::Mode mode)
 }
 
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// Whether two full paths name the same entry, with or without the prefix of long paths.
+bool SamePath(std::wstring_view a, std::wstring_view b)
+{
+    constexpr std::wstring_view longPath = L"\\\\?\\";
+    for (std::wstring_view* path : {&a, &b})
+        if (path->substr(0, longPath.size()) == longPath)
+            path->remove_prefix(longPath.size());
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
 
 bool HeldByAnother(DWORD error)
 {
@@ -236,16 +249,26 @@ void RemoveFile(const FilePath& path) noexcept
 
 void RemoveRegularFile(const FilePath& path) noexcept
 {
-    // DeleteFileW() removes a link itself, never what it leads to; the attributes keep links and
-    // directories out besides.
+    // Wine opens a Linux link as the file that it names, attributes and all, and deleting by the
+    // name would remove that file: the file is removed through its handle, and only where the
+    // handle names the path itself.
     const std::wstring name = NativeName(path);
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(name.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    const HANDLE handle = CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
         return;
-    FindClose(search);
-    if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
-        DeleteFileW(name.c_str());
+    BY_HANDLE_FILE_INFORMATION information;
+    std::wstring final(name.size() + 8, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    const bool regular = GetFileInformationByHandle(handle, &information) &&
+                         !(information.dwFileAttributes &
+                           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    if (regular && length > 0 && length < final.size() && SamePath(std::wstring_view(final.data(), length), name)) {
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    CloseHandle(handle);
 }
 
 std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
