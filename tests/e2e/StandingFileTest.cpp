@@ -33,19 +33,6 @@ std::string Bytes(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The names beside `file` that a save of it leaves when it does not finish: "<name>.<...>.tmp".
-std::vector<std::string> TemporaryFilesBeside(const fs::path& file)
-{
-    std::vector<std::string> names;
-    const std::string prefix = file.filename().string() + ".";
-    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".tmp"))
-            names.push_back(name);
-    }
-    return names;
-}
-
 class StandingFileTest : public ProgramTest {};
 
 // The save replaces the file that the link names, and the link stays a link.
