@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ByteSource.h"
 #include "platform/FilePath.h"
@@ -21,13 +23,21 @@ FileType TypeOf(const FilePath& path);
 // Whether anything at all stands at `path`, a link that leads nowhere included.
 bool EntryExists(const FilePath& path);
 
+// The file that `path` names, through every link on the way: the file a save replaces. Call it
+// only for a regular file that stands.
+FilePath FinalPath(const FilePath& path);
+
+// Throws ProgramError when the regular file at `path` may not be written, without keeping others
+// from it. On Windows a file that another program holds open without sharing is waited for a
+// short while, then reported as in use.
+void CheckWritable(const FilePath& path);
+
 // An open file, closed when it goes.
 class ByteFile : public ByteSource {
 public:
     enum class Mode {
-        Read,     // an existing file, from its start
-        Update,   // an existing file, for writing, without emptying it
-        Replace,  // a new or emptied file, for writing
+        Read,       // an existing regular file, from its start; anything else is refused as NotAFile
+        CreateNew,  // a file made for this one use, for writing; fails where anything stands at its name
     };
 
     ByteFile(const FilePath& path, Mode mode);
@@ -47,10 +57,22 @@ private:
     std::intptr_t handle_;
 };
 
-// Moves `from` to `to`, replacing what stands there, as one step; failures name `to`.
+// Moves `from` to `to`, replacing what stands there, as one step; failures name `to`. On Windows a
+// file that another program holds open is waited for a short while, then reported as in use.
 void RenameOver(const FilePath& from, const FilePath& to);
 
 // Removes the file if it is there, and says nothing when it cannot.
 void RemoveFile(const FilePath& path) noexcept;
+
+// Removes `path` where it is a regular file; a link, a directory or anything else stays, and so
+// does what a link leads to. Says nothing when it cannot.
+void RemoveRegularFile(const FilePath& path) noexcept;
+
+// The names in `directory` that begin with `prefix`; none where it cannot be listed.
+std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix);
+
+// This process's id, and whether a process of a given id still runs.
+unsigned long ThisProcessId();
+bool ProcessRunning(unsigned long id);
 
 }  // namespace platform

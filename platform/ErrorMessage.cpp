@@ -1,6 +1,7 @@
 #include "platform/ErrorMessage.h"
 
 #include <exception>
+#include <new>
 
 namespace platform {
 
@@ -30,6 +31,9 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::IndexOutOfRange: return {"Subscript out of range", "インデックスが有効範囲にありません。"};
     case ErrorKind::PositionRefused:
         return {"The window system refuses this position", "ウィンドウをこの位置に置くことはできません。"};
+    case ErrorKind::InUse:
+        return {"The file is in use by another program", "ファイルは別のプログラムが使用中です。"};
+    case ErrorKind::OutOfMemory: return {"Out of memory", "メモリが不足しています。"};
     }
     return {"Error", "エラーが発生しました。"};
 }
@@ -110,6 +114,8 @@ std::string MessageOfCurrentException(Language language)
         throw;
     } catch (const ProgramError& error) {
         return ErrorMessage(error, language);
+    } catch (const std::bad_alloc&) {
+        return std::string(ErrorName(ErrorKind::OutOfMemory, language));
     } catch (const std::exception& error) {
         return Lines(std::string(UnexpectedError.In(language)), {error.what()});
     } catch (...) {

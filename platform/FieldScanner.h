@@ -15,9 +15,14 @@ namespace platform {
 // and its delimiter is dropped. An unquoted field loses the blanks at its end. A byte 0x1A (the
 // end-of-file mark of old editors) ends the text. Works on bytes: none of these delimiters can be
 // the second byte of a double-byte character in code page 932.
+//
+// A text field keeps at most KeptBytes of its bytes, cut after a whole code page 932 character,
+// and reads past the rest without keeping it, so that a field of any length costs no memory.
 class FieldScanner {
 public:
     static constexpr int EndOfText = -1;
+    // More than any control of the window shows: a row of the list shows fewer than 100 characters.
+    static constexpr std::size_t KeptBytes = 4096;
 
     explicit FieldScanner(ByteSource& source) : source_(source) {}
 
@@ -43,11 +48,13 @@ private:
     // Steps over the byte that Peek() has just shown.
     void Skip() { ++next_; }
     bool Refill();
-    // Appends to `text` the bytes from here on for which `keep` holds, up to the end of the text.
+    // Appends to `text` the bytes from here on for which `keep` holds, up to the end of the text,
+    // while `text` holds fewer than `limit` bytes, and steps over the others; says whether it
+    // stepped over any.
     template <typename Keep>
-    void TakeWhile(std::string& text, Keep keep);
+    bool TakeWhile(std::string& text, Keep keep, std::size_t limit);
     void SkipBlanks();
-    std::string ReadQuoted();
+    std::string ReadQuoted(std::size_t limit);
     void SkipToDelimiter();
     void SkipDelimiter();
 

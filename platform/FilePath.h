@@ -18,6 +18,10 @@ public:
     // The entry `name` of this directory, joined with the system's separator.
     FilePath operator/(std::string_view name) const;
 
+    // The directory that holds the last name of this path, and that name.
+    FilePath Directory() const;
+    std::string Name() const;
+
     // This path with `suffix` added to the end of its last name.
     FilePath operator+(std::string_view suffix) const { return FilePath(text_ + std::string(suffix)); }
 

@@ -20,6 +20,8 @@ enum class ErrorKind {
     TooManyEntries,
     IndexOutOfRange,
     PositionRefused,
+    InUse,
+    OutOfMemory,
 };
 
 // The one error the program raises: it stops the running handler, and the message box shows its

@@ -1,5 +1,8 @@
 #include "platform/TextFileReader.h"
 
+#include <exception>
+#include <new>
+
 #include "platform/NumberText.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
@@ -9,7 +12,8 @@ namespace platform {
 namespace {
 
 // Refuses what is not a file before it is opened: a directory would open on some systems and then
-// fail to read, a pipe would hold the open up until someone writes to it, and a device may never end.
+// fail to read, and opening a device may already do something. The open file is tested again,
+// for what stood at the name a moment later.
 const FilePath& RegularFile(const FilePath& file)
 {
     switch (TypeOf(file)) {
@@ -21,6 +25,21 @@ const FilePath& RegularFile(const FilePath& file)
     return file;
 }
 
+// Runs `read`; an error of the library becomes the program's own, naming the file in plain words.
+template <typename Read>
+auto Reporting(const FilePath& file, Read read)
+{
+    try {
+        return read();
+    } catch (const ProgramError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw ProgramError(ErrorKind::OutOfMemory, file);
+    } catch (const std::exception&) {
+        throw ProgramError(ErrorKind::ReadFailed, file);
+    }
+}
+
 }  // namespace
 
 TextFileReader::TextFileReader(const FilePath& file)
@@ -30,7 +49,7 @@ TextFileReader::TextFileReader(const FilePath& file)
 
 bool TextFileReader::AtEnd()
 {
-    return scanner_.AtEnd();
+    return Reporting(file_, [this] { return scanner_.AtEnd(); });
 }
 
 void TextFileReader::ThrowIfAtEnd()
@@ -41,14 +60,18 @@ void TextFileReader::ThrowIfAtEnd()
 
 std::string TextFileReader::ReadField()
 {
-    ThrowIfAtEnd();
-    return scanner_.ReadText();
+    return Reporting(file_, [this] {
+        ThrowIfAtEnd();
+        return scanner_.ReadText();
+    });
 }
 
 float TextFileReader::ReadNumber()
 {
-    ThrowIfAtEnd();
-    return ParseNumber(scanner_.ReadNumberText());
+    return Reporting(file_, [this] {
+        ThrowIfAtEnd();
+        return ParseNumber(scanner_.ReadNumberText());
+    });
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/ByteFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/ProgramError.h"
@@ -44,11 +47,22 @@ namespace {
 int OpenFlags(ByteFile::Mode mode)
 {
     switch (mode) {
-    case ByteFile::Mode::Read: return O_RDONLY;
-    case ByteFile::Mode::Update: return O_WRONLY;
-    case ByteFile::Mode::Replace: return O_WRONLY | O_CREAT | O_TRUNC;
+    // A pipe would hold a blocking open up until someone writes to it; the file's type is tested
+    // on the open file instead.
+    case ByteFile::Mode::Read: return O_RDONLY | O_NONBLOCK | O_NOCTTY;
+    // Never through a link, never a file that stands already: no one else can have a say in it.
+    case ByteFile::Mode::CreateNew: return O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     }
     return O_RDONLY;
+}
+
+int OpenRetrying(const FilePath& path, int flags)
+{
+    int descriptor;
+    do {
+        descriptor = open(path.Text().c_str(), flags | O_CLOEXEC, 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
 }
 
 ErrorKind FailureOf(ByteFile::Mode mode)
@@ -74,15 +88,36 @@ bool EntryExists(const FilePath& path)
     return lstat(path.Text().c_str(), &status) == 0;
 }
 
+FilePath FinalPath(const FilePath& path)
+{
+    char* resolved = realpath(path.Text().c_str(), nullptr);
+    if (!resolved)
+        ThrowFromErrno(errno, path, ErrorKind::WriteFailed);
+    FilePath final(resolved);
+    std::free(resolved);
+    return final;
+}
+
+void CheckWritable(const FilePath& path)
+{
+    const int descriptor = OpenRetrying(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        ThrowFromErrno(errno, path, ErrorKind::WriteFailed);
+    close(descriptor);
+}
+
 ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
 {
-    int descriptor;
-    do {
-        descriptor = open(path_.Text().c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
-    } while (descriptor < 0 && errno == EINTR);
+    const int descriptor = OpenRetrying(path_, OpenFlags(mode));
     if (descriptor < 0)
         ThrowFromErrno(errno, path_, FailureOf(mode));
     handle_ = descriptor;
+    struct stat status;
+    if (mode == Mode::Read && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(descriptor);
+        handle_ = -1;
+        throw ProgramError(ErrorKind::NotAFile, path_);
+    }
 }
 
 ByteFile::~ByteFile()
@@ -136,6 +171,42 @@ void RenameOver(const FilePath& from, const FilePath& to)
 void RemoveFile(const FilePath& path) noexcept
 {
     unlink(path.Text().c_str());
+}
+
+void RemoveRegularFile(const FilePath& path) noexcept
+{
+    // unlink() removes a link itself, never what it leads to; lstat() keeps links out besides.
+    struct stat status;
+    if (lstat(path.Text().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        unlink(path.Text().c_str());
+}
+
+std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
+{
+    std::vector<std::string> names;
+    DIR* listing = opendir(directory.Text().c_str());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) == prefix)
+            names.emplace_back(name);
+    }
+    closedir(listing);
+    return names;
+}
+
+unsigned long ThisProcessId()
+{
+    return static_cast<unsigned long>(getpid());
+}
+
+bool ProcessRunning(unsigned long id)
+{
+    const auto process = static_cast<pid_t>(id);
+    if (process <= 0 || static_cast<unsigned long>(process) != id)
+        return false;
+    return kill(process, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ProgramError.h"
 #include "platform/win32/WideText.h"
@@ -41,9 +42,11 @@ std::string SystemMessage(DWORD error)
         break;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
+        kind = ErrorKind::AccessDenied;
+        break;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        kind = ErrorKind::AccessDenied;
+        kind = ErrorKind::InUse;
         break;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
@@ -62,6 +65,43 @@ ErrorKind FailureOf(ByteFile::Mode mode)
 
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
+// Whether two full paths name the same entry, with or without the prefix of long paths.
+bool SamePath(std::wstring_view a, std::wstring_view b)
+{
+    constexpr std::wstring_view longPath = L"\\\\?\\";
+    for (std::wstring_view* path : {&a, &b})
+        if (path->substr(0, longPath.size()) == longPath)
+            path->remove_prefix(longPath.size());
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+bool HeldByAnother(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Scanners, indexers, backup and sync tools hold a file open for moments at a time: an operation
+// that meets one is tried again for this long before the file is reported as in use.
+constexpr ULONGLONG InUseWaitMilliseconds = 500;
+constexpr DWORD InUseRetryMilliseconds = 20;
+
+// Runs `attempt` until it succeeds, or until it fails with an error for which `retry` does not
+// hold, or until the wait for another program is over; returns the last error, or 0.
+template <typename Attempt, typename Retry>
+DWORD RetryWhileHeld(Attempt attempt, Retry retry)
+{
+    const ULONGLONG deadline = GetTickCount64() + InUseWaitMilliseconds;
+    for (;;) {
+        if (attempt())
+            return 0;
+        const DWORD error = GetLastError();
+        if (!retry(error) || GetTickCount64() >= deadline)
+            return error;
+        Sleep(InUseRetryMilliseconds);
+    }
+}
+
 }  // namespace
 
 FileType TypeOf(const FilePath& path)
@@ -76,20 +116,73 @@ FileType TypeOf(const FilePath& path)
 
 bool EntryExists(const FilePath& path)
 {
-    return GetFileAttributesW(NativeName(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(NativeName(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetFileAttributesW(NativeName(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    FindClose(search);
+    return true;
+}
+
+FilePath FinalPath(const FilePath& path)
+{
+    const HANDLE handle = CreateFileW(NativeName(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        ThrowFromError(GetLastError(), path, ErrorKind::WriteFailed);
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length >= final.size()) {
+        final.resize(length);
+        length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    }
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (length == 0 || length >= final.size())
+        ThrowFromError(length == 0 ? error : ERROR_FILENAME_EXCED_RANGE, path, ErrorKind::WriteFailed);
+    final.resize(length);
+    return FilePath(win32ui::WideToUtf8(final));
+}
+
+void CheckWritable(const FilePath& path)
+{
+    // Opened with every kind of sharing, so that the test keeps no other program from the file.
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    const DWORD error = RetryWhileHeld(
+        [&] {
+            handle = CreateFileW(NativeName(path).c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            return handle != INVALID_HANDLE_VALUE;
+        },
+        HeldByAnother);
+    if (HeldByAnother(error))
+        throw ProgramError(ErrorKind::InUse, path);
+    if (error != 0)
+        ThrowFromError(error, path, ErrorKind::WriteFailed);
+    CloseHandle(handle);
 }
 
 ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
 {
     const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE;
-    const DWORD creation = mode == Mode::Replace ? CREATE_ALWAYS : OPEN_EXISTING;
-    // A reader lets an editor keep the file open; a writer lets others only read.
-    const DWORD sharing = mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ;
+    const DWORD creation = mode == Mode::CreateNew ? CREATE_NEW : OPEN_EXISTING;
+    // A reader lets an editor keep the file open, and a save replace it; a new file is this
+    // save's own, which others may read but neither write nor remove.
+    const DWORD sharing =
+        mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
     const HANDLE handle = CreateFileW(NativeName(path_).c_str(), access, sharing, nullptr, creation,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         ThrowFromError(GetLastError(), path_, FailureOf(mode));
     handle_ = reinterpret_cast<std::intptr_t>(handle);
+    // Devices and pipes open as files do; only a file on a disk is read.
+    if (mode == Mode::Read && GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+        throw ProgramError(ErrorKind::NotAFile, path_);
+    }
 }
 
 ByteFile::~ByteFile()
@@ -135,14 +228,79 @@ void ByteFile::Commit()
 
 void RenameOver(const FilePath& from, const FilePath& to)
 {
-    if (!MoveFileExW(NativeName(from).c_str(), NativeName(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        ThrowFromError(GetLastError(), to, ErrorKind::WriteFailed);
+    const std::wstring source = NativeName(from);
+    const std::wstring target = NativeName(to);
+    // A file that another program holds open cannot be replaced, even where it shares deleting;
+    // CheckWritable() has found it writable by then, so a denied access is that other program.
+    const DWORD error = RetryWhileHeld(
+        [&] { return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); },
+        [](DWORD error) { return HeldByAnother(error) || error == ERROR_ACCESS_DENIED; });
+    if (error == 0)
+        return;
+    if (HeldByAnother(error) || error == ERROR_ACCESS_DENIED)
+        throw ProgramError(ErrorKind::InUse, to);
+    ThrowFromError(error, to, ErrorKind::WriteFailed);
 }
 
 void RemoveFile(const FilePath& path) noexcept
 {
     DeleteFileW(NativeName(path).c_str());
+}
+
+void RemoveRegularFile(const FilePath& path) noexcept
+{
+    // Wine opens a Linux link as the file that it names, attributes and all, and deleting by the
+    // name would remove that file: the file is removed through its handle, and only where the
+    // handle names the path itself.
+    const std::wstring name = NativeName(path);
+    const HANDLE handle = CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    BY_HANDLE_FILE_INFORMATION information;
+    std::wstring final(name.size() + 8, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    const bool regular = GetFileInformationByHandle(handle, &information) &&
+                         !(information.dwFileAttributes &
+                           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    if (regular && length > 0 && length < final.size() && SamePath(std::wstring_view(final.data(), length), name)) {
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    CloseHandle(handle);
+}
+
+std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(NativeName(directory / (std::string(prefix) + "*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::string name = win32ui::WideToUtf8(found.cFileName);
+        // The pattern also matches short 8.3 names and ignores case; the program's names are exact.
+        if (std::string_view(name).substr(0, prefix.size()) == prefix)
+            names.push_back(std::move(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+unsigned long ThisProcessId()
+{
+    return GetCurrentProcessId();
+}
+
+bool ProcessRunning(unsigned long id)
+{
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
 }
 
 }  // namespace platform

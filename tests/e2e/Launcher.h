@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,15 @@ public:
     // Whether the program can run as another user than the tests' (see AsOrdinaryUser). Wine runs
     // programs only as the owner of its prefix.
     virtual bool RunsAsAnotherUser() const { return true; }
+    // Starts another program of the program's own system that holds the file `name` in `directory`
+    // open, sharing reading, writing and deleting or nothing (tests/wine/HoldFile.cpp); nothing
+    // where no program can keep others from a file, as on Linux.
+    virtual std::optional<ChildProcess> StartFileHolder(const std::filesystem::path& directory, const std::string& name,
+                                                        bool shared, const std::filesystem::path& output) const
+    {
+        (void)directory, (void)name, (void)shared, (void)output;
+        return std::nullopt;
+    }
 };
 
 // The launcher that the environment chooses: BRIMSEL_E2E_LAUNCHER (default "native") names it,

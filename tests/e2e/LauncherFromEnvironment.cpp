@@ -16,7 +16,8 @@ std::unique_ptr<Launcher> LauncherFromEnvironment()
     // The Windows build, in the prefix that the test run made for it (tests/wine).
     if (name == "wine")
         return std::make_unique<WineLauncher>(EnvironmentValue("BRIMSEL_E2E_PROGRAM", BRIMSEL_E2E_WINDOWS_PROGRAM),
-                                              EnvironmentValue("BRIMSEL_E2E_WINEPREFIX", BRIMSEL_E2E_WINE_PREFIX));
+                                              EnvironmentValue("BRIMSEL_E2E_WINEPREFIX", BRIMSEL_E2E_WINE_PREFIX),
+                                              BRIMSEL_E2E_WINDOWS_FILE_HOLDER);
 #endif
     throw std::invalid_argument("BRIMSEL_E2E_LAUNCHER names no launcher: " + name);
 }

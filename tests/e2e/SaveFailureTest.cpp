@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -143,7 +145,8 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
     Program().Dismiss(box);
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
     EXPECT_EQ(Files().Read("ichi.txt"), OldPosition) << "expected ichi.txt as it was";
-    EXPECT_FALSE(Files().Read("ichi.txt.tmp")) << "expected no temporary file left beside the program";
+    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{})
+        << "expected no temporary file left beside the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest, ::testing::ValuesIn(SaveFailures),
@@ -182,6 +185,8 @@ TEST_F(KilledSaveTest, AKillInTheMiddleOfASaveLeavesAWholeFile)
     const WindowId window = MainWindow();
     EXPECT_EQ(Screen().PlacesShown(window).back(), (std::pair{200, 100})) << "expected the next start at the place";
     CloseAndExpectExit(window);
+    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{})
+        << "expected the save at the close to remove what the kills left";
 }
 
 }  // namespace

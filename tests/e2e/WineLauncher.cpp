@@ -1,5 +1,7 @@
 #include "tests/e2e/WineLauncher.h"
 
+#include <utility>
+
 namespace e2e {
 
 void WineLauncher::Install(const std::filesystem::path& directory) const
@@ -7,11 +9,13 @@ void WineLauncher::Install(const std::filesystem::path& directory) const
     std::filesystem::copy_file(program_, directory / program_.filename());
 }
 
-ChildProcess WineLauncher::Start(const LaunchRequest& request) const
+namespace {
+
+// `environment` with the settings of a Wine process in `prefix`.
+Environment InPrefix(Environment environment, const std::filesystem::path& prefix)
 {
-    Environment environment = request.environment;
     const std::pair<const char*, std::string> wineSettings[] = {
-        {"WINEPREFIX", prefix_.string()},
+        {"WINEPREFIX", prefix.string()},
         {"WINEDEBUG", "-all"},
         // Nothing to download or to add to a desktop menu.
         {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"},
@@ -21,6 +25,24 @@ ChildProcess WineLauncher::Start(const LaunchRequest& request) const
     for (const auto& [name, value] : wineSettings)
         environment.insert_or_assign(name, value);
     environment.try_emplace("PATH", EnvironmentValue("PATH", "/usr/bin:/bin"));
+    environment.try_emplace("HOME", EnvironmentValue("HOME", "/root"));
+    return environment;
+}
+
+}  // namespace
+
+std::optional<ChildProcess> WineLauncher::StartFileHolder(const std::filesystem::path& directory,
+                                                          const std::string& name, bool shared,
+                                                          const std::filesystem::path& output) const
+{
+    // In the file's directory, since a Windows program takes a Linux path for one on its own drive.
+    return ChildProcess({"wine", fileHolder_.string(), name, shared ? "shared" : "exclusive"},
+                        ChildProcess::Options{InPrefix({}, prefix_), directory, output, -1});
+}
+
+ChildProcess WineLauncher::Start(const LaunchRequest& request) const
+{
+    const Environment environment = InPrefix(request.environment, prefix_);
 
     // The wine command becomes the Windows process itself, so ending it ends the program.
     std::vector<std::string> command = request.commandPrefix;

@@ -9,8 +9,8 @@ namespace e2e {
 // long as the tests run. The program's windows open on the test's own display.
 class WineLauncher : public Launcher {
 public:
-    WineLauncher(std::filesystem::path program, std::filesystem::path prefix)
-        : program_(std::move(program)), prefix_(std::move(prefix))
+    WineLauncher(std::filesystem::path program, std::filesystem::path prefix, std::filesystem::path fileHolder = {})
+        : program_(std::move(program)), prefix_(std::move(prefix)), fileHolder_(std::move(fileHolder))
     {
     }
 
@@ -24,10 +24,13 @@ public:
     bool KeepsWindowsOnScreen() const override { return true; }
     bool CopiesMessageBoxText() const override { return false; }
     bool RunsAsAnotherUser() const override { return false; }
+    std::optional<ChildProcess> StartFileHolder(const std::filesystem::path& directory, const std::string& name,
+                                                bool shared, const std::filesystem::path& output) const override;
 
 private:
     std::filesystem::path program_;
     std::filesystem::path prefix_;
+    std::filesystem::path fileHolder_;
 };
 
 }  // namespace e2e

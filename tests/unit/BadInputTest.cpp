@@ -7,12 +7,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "BadBytes.h"
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
+#include "platform/FieldScanner.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;
@@ -86,7 +88,7 @@ TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
     EXPECT_EQ(files.Read(c.file), c.bytes);
     EXPECT_EQ(files.Read(c.file == std::string("ichi.txt") ? "nittei.txt" : "ichi.txt"),
               c.file == std::string("ichi.txt") ? GoodSchedule : GoodPosition);
-    EXPECT_FALSE(files.Exists("ichi.txt.tmp"));
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule("ScheduleWithLoneCrs", "one\rtwo\rthree", "one", 3),
         Schedule("ScheduleWithLoneLfs", "one\ntwo\nthree\n", "one", 3),
         Schedule("ScheduleWithAMissingClosingQuote", "\"one, two\r\nthree\r\n", "one, two", 2),
-        Schedule("ScheduleOfATenMegabyteLine", TenMegabytes + "\r\nnext\r\n", TenMegabytes, 2),
+        // An entry keeps what a control can show of it.
+        Schedule("ScheduleOfATenMegabyteLine", TenMegabytes + "\r\nnext\r\n",
+                 TenMegabytes.substr(0, platform::FieldScanner::KeptBytes), 2),
         Failing("ScheduleOfAHundredThousandLines", "nittei.txt", tests::NumberedLines(100000),
                 platform::ErrorKind::TooManyEntries),
         Position("PositionOfBinaryGarbage", tests::BinaryGarbage(), 0, 0),

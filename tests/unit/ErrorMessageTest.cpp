@@ -33,6 +33,8 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::TooManyEntries:
         case ErrorKind::IndexOutOfRange:
         case ErrorKind::PositionRefused:
+        case ErrorKind::InUse:
+        case ErrorKind::OutOfMemory:
             kinds.push_back(kind);
             continue;
         }

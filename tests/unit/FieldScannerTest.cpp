@@ -16,6 +16,16 @@ struct FieldCase {
 
 std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
 
+constexpr std::size_t Kept = platform::FieldScanner::KeptBytes;
+
+std::string Repeated(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
 // Hands the bytes over one at a time, so that every field and every CR LF spans the scanner's
 // refills of its buffer.
 class ByteAtATime : public platform::ByteSource {
@@ -70,7 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EndOfFileMarkEndsTheText", "a\r\n\x1a" "b\r\n", {"a"}},
         FieldCase{"DoubleByteTextPassesAsBytes", "\x82\xa0\x81\x60\x87\x40\\\r\n",
                   {"\x82\xa0\x81\x60\x87\x40\\"}},
-        FieldCase{"NulBytesStay", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
+        FieldCase{"NulBytesStay", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+        // A long field keeps its first KeptBytes bytes, cut after a whole character, and the field
+        // after it is read as ever.
+        FieldCase{"ALongFieldKeepsItsStart", Repeated("x", Kept + 100) + "\r\nb\r\n", {Repeated("x", Kept), "b"}},
+        FieldCase{"AFieldOfExactlyTheKeptLengthStaysWhole", Repeated("x", Kept - 1) + "\x82\r\n",
+                  {Repeated("x", Kept - 1) + "\x82"}},
+        FieldCase{"ACutDropsALeadByteWithoutItsSecondByte", "a" + Repeated("\x82\xa0", Kept) + "\r\n",
+                  {"a" + Repeated("\x82\xa0", Kept / 2 - 1)}},
+        // 0x81 is a second byte here, though it could also lead a character.
+        FieldCase{"ACutFindsCharactersFromTheFieldsStart", Repeated("\x82\x81", Kept) + "\r\n",
+                  {Repeated("\x82\x81", Kept / 2)}},
+        FieldCase{"ALongQuotedFieldKeepsItsStart", "\"" + Repeated("x,", Kept) + "\"\r\nc\r\n",
+                  {Repeated("x,", Kept / 2), "c"}},
+        FieldCase{"ALongUnquotedFieldLosesBlanksAtTheEndOfWhatItKeeps",
+                  "a" + Repeated(" ", Kept) + "b\r\n", {"a"}}),
     [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
 struct NumberCase {

@@ -158,7 +158,7 @@ TEST_F(Form1Test, ARefreshThatCannotSaveDoesNotReload)
 TEST_F(Form1Test, ACloseThatCannotSaveFailsAndLeavesTheOldFile)
 {
     form.Form_Load();
-    std::filesystem::create_directory(files.Path() / "ichi.txt.tmp");
+    tests::BlockTemporaryNames(files.Path(), "ichi.txt");
     window.top = 600;
     std::int16_t cancel = 1;
     EXPECT_EQ(Failure([&] { form.Form_Unload(cancel); }), platform::ErrorKind::NotAFile);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "FakeHost.h"
 #include "RecordingWindow.h"
@@ -99,7 +100,7 @@ TEST(SavePosition, ReplacesTheWholeFileWithTwoCrLfLines)
     window.left = -150;
     placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
     EXPECT_EQ(directory.Read("ichi.txt"), "600\r\n-150\r\n");
-    EXPECT_FALSE(directory.Exists("ichi.txt.tmp"));
+    EXPECT_EQ(tests::TemporaryFiles(directory.Path()), std::vector<std::string>{});
 }
 
 TEST(SavePosition, CreatesAMissingFile)
@@ -117,7 +118,7 @@ TEST(SavePosition, AFailedSaveLeavesTheOldFile)
 {
     tests::TestDirectory directory;
     directory.Write("ichi.txt", "960\r\n480\r\n");
-    std::filesystem::create_directory(directory.Path() / "ichi.txt.tmp");
+    tests::BlockTemporaryNames(directory.Path(), "ichi.txt");
     tests::RecordingWindow window;
     window.top = 600;
     try {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -8,6 +13,16 @@
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
+
+// Clang says whether the address sanitizer is on through __has_feature, GCC through a macro.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRIMSEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef BRIMSEL_ADDRESS_SANITIZER
+#define BRIMSEL_ADDRESS_SANITIZER 0
+#endif
 
 namespace {
 
@@ -52,3 +67,38 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
 }
 
 }  // namespace
+
+// Out of memory while a file is read, here in a number field of 64 MiB under a limit of the
+// address space: the error names the file and says so in plain words.
+TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__) || BRIMSEL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#else
+    tests::TestDirectory files;
+    files.Write("ichi.txt", std::string(64 * 1024 * 1024, '9') + "\r\n480\r\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 16 * 1024 * 1024;
+        const rlimit space{limit, limit};
+        setrlimit(RLIMIT_AS, &space);
+        try {
+            placement::ReadPosition(tests::FilePathOf(files.Path()));
+            _exit(2);
+        } catch (const platform::ProgramError& error) {
+            const std::string expected = "Out of memory\n" + tests::PathText(files.Path() / "ichi.txt");
+            _exit(error.what() == expected ? 0 : 3);
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: it read the file; 3: another error; 4: not the program's error";
+#endif
+}

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FakeHost.h"
 #include "RecordingWindow.h"
@@ -133,7 +134,7 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
             EXPECT_FALSE(fs::exists(file));
             break;
         }
-        EXPECT_FALSE(files.Exists("ichi.txt.tmp"));
+        EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
         // The test directory goes with the test: let its owner write it again.
         fs::permissions(files.Path(), fs::perms::owner_all, fs::perm_options::add);
     }
@@ -207,7 +208,7 @@ TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
         EXPECT_EQ(SaveAfterFault(folder, [] {}, handler),
                   std::string("Disk full\nFile: ") + tests::PathText(folder / "ichi.txt"));
         EXPECT_EQ(files.Read("full/ichi.txt"), OldPosition);
-        EXPECT_FALSE(fs::exists(folder / "ichi.txt.tmp"));
+        EXPECT_EQ(tests::TemporaryFiles(folder), std::vector<std::string>{});
     }
 }
 
@@ -240,13 +241,13 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
         EXPECT_TRUE(saved == OldPosition || saved == "600\r\n-150\r\n") << "attempt " << attempt << ": " << saved;
     }
 
-    // A temporary file that a kill left behind is no hindrance to the next save.
+    // What a kill left behind is no hindrance to the next save, which removes it.
     tests::RecordingWindow window;
     window.top = 30;
     window.left = 45;
     placement::SavePosition(window, directory);
     EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
-    EXPECT_FALSE(files.Exists("ichi.txt.tmp"));
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

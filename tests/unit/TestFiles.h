@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "platform/ByteFile.h"
 #include "platform/FilePath.h"
 
 namespace platform {
@@ -41,5 +43,26 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in `directory` that a save of `name` leaves when it does not finish: "<name>.<...>.tmp".
+inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& directory, const std::string& name = "ichi.txt")
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string found = entry.path().filename().string();
+        if (found.size() > name.size() + 4 && found.starts_with(name + ".") && found.ends_with(".tmp"))
+            names.push_back(found);
+    }
+    return names;
+}
+
+// Directories at every temporary name that a save of `name` by this process would try, so that
+// it cannot make its temporary file.
+inline void BlockTemporaryNames(const std::filesystem::path& directory, const std::string& name)
+{
+    for (int attempt = 0; attempt < 16; ++attempt)
+        std::filesystem::create_directory(directory / (name + "." + std::to_string(platform::ThisProcessId()) + "." +
+                                                       std::to_string(attempt) + ".tmp"));
+}
 
 }  // namespace tests

@@ -9,10 +9,13 @@ set_tests_properties(wine.e2e.prefix PROPERTIES FIXTURES_SETUP wine-e2e-prefix L
 add_test(NAME wine.e2e.prefix.end COMMAND ${WineTests}/end-wine-prefix.sh ${WinePrefix})
 set_tests_properties(wine.e2e.prefix.end PROPERTIES FIXTURES_CLEANUP wine-e2e-prefix LABELS wine TIMEOUT 30)
 
-# The launcher's program and prefix: a discovered test takes one environment variable only.
+# The launcher's program and prefix: a discovered test takes one environment variable only. The
+# program that holds a file open is built in the Windows tree beside the program.
+get_filename_component(WindowsTree ${BRIMSEL_WINDOWS_PROGRAM} DIRECTORY)
 target_compile_definitions(brimsel-e2e-driver PRIVATE
     BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
-    BRIMSEL_E2E_WINE_PREFIX="${WinePrefix}")
+    BRIMSEL_E2E_WINE_PREFIX="${WinePrefix}"
+    BRIMSEL_E2E_WINDOWS_FILE_HOLDER="${WindowsTree}/tests/wine/brimsel-hold-file.exe")
 gtest_discover_tests(brimsel-e2e-tests
     TEST_PREFIX wine.
     PROPERTIES

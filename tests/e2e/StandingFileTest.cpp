@@ -1,0 +1,169 @@
+// What stands at the data files' names and around them, as a user meets it on both builds: a
+// position file that is a link to a file elsewhere, a schedule that is a device or a pipe, what
+// killed saves left beside the position file, and, on Windows, a position file that another
+// program holds open during a close.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramTest.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
+// Written by hand: the program's own rewrite of the same place differs in its bytes.
+constexpr const char* HandWritten = " 1500 , 3000\r\n";
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class StandingFileTest : public ProgramTest {};
+
+// The save replaces the file that the link names, and the link stays a link.
+TEST_F(StandingFileTest, APositionFileThatLinksElsewhereIsUpdatedThroughTheLink)
+{
+    const fs::path elsewhere = Files().Root() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path linked = elsewhere / "place.txt";
+    std::ofstream(linked, std::ios::binary) << HandWritten;
+    Files().Write("nittei.txt", CodedSchedule(183));
+    fs::create_symlink(linked, Files().ProgramDirectory() / "ichi.txt");
+    Program().Start({May1, {}, {}});
+    const WindowId window = MainWindow();
+    EXPECT_EQ(Screen().PlacesShown(window).back(), (std::pair{200, 100})) << "expected the place read through the link";
+
+    CloseAndExpectExit(window);
+    EXPECT_EQ(fs::read_symlink(Files().ProgramDirectory() / "ichi.txt"), linked) << "expected ichi.txt to stay a link";
+    EXPECT_EQ(Bytes(linked), PositionFile(1500, 3000)) << "expected the linked file to hold the place";
+    EXPECT_EQ(TemporaryFilesBeside(linked), std::vector<std::string>{});
+    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+}
+
+// What killed saves left is removed at the next save; a link at such a name never leads the save
+// to the file it names.
+TEST_F(StandingFileTest, WhatKilledSavesLeftGoesAtTheNextSave)
+{
+    const fs::path elsewhere = Files().Root() / "elsewhere.txt";
+    std::ofstream(elsewhere, std::ios::binary) << "elsewhere";
+    StartWith(183, May1);
+    // Names of processes that run no more, on either system, and the fixed name of older versions.
+    Files().Write("ichi.txt.4294967292.0.tmp", "9\r\n");
+    Files().Write("ichi.txt.tmp", "9\r\n");
+    fs::create_symlink(elsewhere, Files().ProgramDirectory() / "ichi.txt.4294967288.0.tmp");
+    const WindowId window = MainWindow();
+
+    CloseAndExpectExit(window);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+    EXPECT_FALSE(Files().Read("ichi.txt.4294967292.0.tmp")) << "expected the leftover removed";
+    EXPECT_FALSE(Files().Read("ichi.txt.tmp")) << "expected the leftover of an older version removed";
+    EXPECT_EQ(Bytes(elsewhere), "elsewhere") << "expected the file that a link names to stay as it was";
+}
+
+struct NoFile {
+    const char* Name;
+    void (*Make)(const fs::path& file);
+};
+
+void PrintTo(const NoFile& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const NoFile NoFiles[] = {
+    {"ALinkToADevice", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+    {"APipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+};
+
+class ScheduleThatIsNoFileTest : public ProgramTest, public ::testing::WithParamInterface<NoFile> {};
+
+// Refused at once: no endless read, no empty schedule.
+TEST_P(ScheduleThatIsNoFileTest, BoxSaysItIsNoRegularFile)
+{
+    Files().Write("ichi.txt", PositionFile(1500, 3000));
+    GetParam().Make(Files().ProgramDirectory() / "nittei.txt");
+    Program().Start({May1, {}, {}});
+
+    const WindowId box = ExpectMessageBoxNaming("Not a regular file", "nittei.txt");
+    EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
+    Program().Dismiss(box);
+    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleThatIsNoFileTest, ::testing::ValuesIn(NoFiles),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class HeldPositionFileTest : public ProgramTest {
+protected:
+    // Starts the program, waits for its window, then starts another program that holds ichi.txt
+    // open, and waits until it does.
+    std::optional<ChildProcess> StartHeld(bool shared, WindowId& window)
+    {
+        Files().Write("nittei.txt", CodedSchedule(183));
+        Files().Write("ichi.txt", HandWritten);
+        Program().Start({May1, {}, {}});
+        window = MainWindow();
+        const fs::path output = Files().WorkDirectory() / "holder.log";
+        std::optional<ChildProcess> holder =
+            ProgramLauncher().StartFileHolder(Files().ProgramDirectory(), "ichi.txt", shared, output);
+        if (!holder)
+            return holder;
+        const auto deadline = std::chrono::steady_clock::now() + Session::Timeout;
+        while (Bytes(output).find("held") == std::string::npos) {
+            if (holder->HasExited() || std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the holder did not open ichi.txt: " + Bytes(output));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return holder;
+    }
+};
+
+// A scanner or an indexer that shares the file and lets go after a moment: the close saves.
+TEST_F(HeldPositionFileTest, AFileHeldForAMomentWithSharingIsSaved)
+{
+    WindowId window{};
+    std::optional<ChildProcess> holder = StartHeld(true, window);
+    if (!holder)
+        GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
+
+    CloseAndExpectExit(window);
+    EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go once the save began";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+}
+
+// A program that shares nothing and holds on: the box says so, and the old file stays.
+TEST_F(HeldPositionFileTest, AFileHeldWithoutSharingIsReportedInUse)
+{
+    WindowId window{};
+    std::optional<ChildProcess> holder = StartHeld(false, window);
+    if (!holder)
+        GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
+
+    Screen().Close(window);
+    const WindowId box = ExpectMessageBoxNaming("The file is in use by another program", "ichi.txt");
+    Program().Dismiss(box);
+    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+    holder->End();
+    EXPECT_EQ(Files().Read("ichi.txt"), HandWritten) << "expected ichi.txt as it was";
+    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace e2e

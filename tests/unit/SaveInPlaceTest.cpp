@@ -1,0 +1,263 @@
+// What may stand at the position file's name or at the save's temporary names when the place is
+// saved, and two copies of the program that save into one folder at the same moment. A save never
+// writes through a link nor into a file that stood already, replaces what ichi.txt links to, and
+// removes only the regular files that killed saves left.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "RecordingWindow.h"
+#include "TestFiles.h"
+#include "placement/SavePosition.h"
+#include "platform/ByteFile.h"
+#include "platform/ErrorMessage.h"
+#include "platform/ProgramError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* OldPosition = "960\r\n480\r\n";
+constexpr const char* NewPosition = "600\r\n-150\r\n";
+constexpr const char* Elsewhere = "elsewhere's own bytes\r\n";
+
+// The program's folder, and another folder with a file of its own that links may lead to.
+struct Folders {
+    tests::TestDirectory program;
+    tests::TestDirectory other;
+    fs::path File(const std::string& name) const { return program.Path() / name; }
+    fs::path OtherFile() const { return other.Path() / "place.txt"; }
+};
+
+std::string TemporaryName(unsigned long process, int attempt = 0)
+{
+    return "ichi.txt." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
+}
+
+// A process id that ran once and runs no more.
+unsigned long EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return static_cast<unsigned long>(child);
+}
+
+std::string Bytes(const fs::path& file)
+{
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        return "(nothing)";
+    std::string bytes;
+    char buffer[256];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        bytes.append(buffer, count);
+    std::fclose(in);
+    return bytes;
+}
+
+struct StandingCase {
+    const char* name;
+    std::function<void(const Folders&)> put;
+    const char* error;  // the error's name, or nothing where the save goes through
+    std::function<void(const Folders&)> check;
+};
+
+std::ostream& operator<<(std::ostream& out, const StandingCase& c) { return out << c.name; }
+
+void SavedInPlace(const Folders& f)
+{
+    EXPECT_FALSE(fs::is_symlink(f.File("ichi.txt")));
+    EXPECT_EQ(Bytes(f.File("ichi.txt")), NewPosition);
+}
+
+void ElsewhereUntouched(const Folders& f)
+{
+    EXPECT_EQ(Bytes(f.OtherFile()), Elsewhere);
+    EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), "place.txt"), std::vector<std::string>{});
+}
+
+// A link at `name` to the other folder's file.
+std::function<void(const Folders&)> LinkToElsewhereAt(std::string name)
+{
+    return [name](const Folders& f) { fs::create_symlink(f.OtherFile(), f.File(name)); };
+}
+
+const StandingCase StandingCases[] = {
+    {"NothingAtThePositionFile", [](const Folders& f) { fs::remove(f.File("ichi.txt")); }, nullptr, SavedInPlace},
+    {"AFileAtThePositionFile", [](const Folders&) {}, nullptr, SavedInPlace},
+    {"ALinkToAFileElsewhereAtThePositionFile",
+     [](const Folders& f) {
+         fs::remove(f.File("ichi.txt"));
+         fs::create_symlink(f.OtherFile(), f.File("ichi.txt"));
+     },
+     nullptr,
+     [](const Folders& f) {
+         EXPECT_EQ(fs::read_symlink(f.File("ichi.txt")), f.OtherFile()) << "expected the link to stay";
+         EXPECT_EQ(Bytes(f.OtherFile()), NewPosition) << "expected the linked file to hold the place";
+         EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), "place.txt"), std::vector<std::string>{});
+     }},
+    {"ADanglingLinkAtThePositionFile",
+     [](const Folders& f) {
+         fs::remove(f.File("ichi.txt"));
+         fs::create_symlink(f.other.Path() / "gone.txt", f.File("ichi.txt"));
+     },
+     "Not a regular file",
+     [](const Folders& f) {
+         EXPECT_TRUE(fs::is_symlink(f.File("ichi.txt")));
+         EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
+     }},
+    {"ADirectoryAtThePositionFile",
+     [](const Folders& f) {
+         fs::remove(f.File("ichi.txt"));
+         fs::create_directory(f.File("ichi.txt"));
+     },
+     "Not a regular file", [](const Folders& f) { EXPECT_TRUE(fs::is_directory(f.File("ichi.txt"))); }},
+    {"AFileThatAKilledSaveOfThisProcessIdLeft",
+     [](const Folders& f) { f.program.Write(TemporaryName(platform::ThisProcessId()), "9"); },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_FALSE(fs::exists(f.File(TemporaryName(platform::ThisProcessId()))));
+     }},
+    {"AFileThatAKilledSaveOfAnEndedProcessLeft",
+     [](const Folders& f) {
+         f.program.Write(TemporaryName(EndedProcess(), 3), "9");
+         f.program.Write("ichi.txt.tmp", "9");
+     },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_EQ(tests::TemporaryFiles(f.program.Path()), std::vector<std::string>{});
+     }},
+    {"TheFileOfASaveOfARunningCopy",
+     [](const Folders& f) { f.program.Write(TemporaryName(getppid()), "9"); },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_EQ(Bytes(f.File(TemporaryName(getppid()))), "9") << "expected another copy's file to stay";
+     }},
+    {"ALinkToAFileElsewhereAtTheTemporaryNames",
+     [](const Folders& f) {
+         LinkToElsewhereAt(TemporaryName(platform::ThisProcessId()))(f);
+         LinkToElsewhereAt(TemporaryName(EndedProcess()))(f);
+         LinkToElsewhereAt("ichi.txt.tmp")(f);
+     },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         ElsewhereUntouched(f);
+         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(platform::ThisProcessId()))));
+         EXPECT_TRUE(fs::is_symlink(f.File("ichi.txt.tmp")));
+     }},
+    {"ADanglingLinkAtTheTemporaryName",
+     [](const Folders& f) {
+         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(platform::ThisProcessId())));
+     },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
+     }},
+    {"ADirectoryAtTheTemporaryName",
+     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(platform::ThisProcessId()))); }, nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(platform::ThisProcessId()))));
+     }},
+    {"DirectoriesAtEveryTemporaryName",
+     [](const Folders& f) { tests::BlockTemporaryNames(f.program.Path(), "ichi.txt"); }, "Not a regular file",
+     [](const Folders& f) { EXPECT_EQ(Bytes(f.File("ichi.txt")), OldPosition); }},
+};
+
+class SaveInPlaceTest : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(SaveInPlaceTest, SavesOrFailsAndLeavesWhatItShould)
+{
+    const StandingCase& c = GetParam();
+    Folders folders;
+    folders.program.Write("ichi.txt", OldPosition);
+    folders.other.Write("place.txt", Elsewhere);
+    c.put(folders);
+
+    tests::RecordingWindow window;
+    window.top = 600;
+    window.left = -150;
+    std::string outcome = "saved";
+    try {
+        placement::SavePosition(window, tests::FixedDirectory(folders.program.Path()));
+    } catch (const platform::ProgramError& error) {
+        outcome = platform::ErrorName(error.Kind(), platform::Language::English);
+        EXPECT_EQ(error.File(), tests::FilePathOf(folders.File("ichi.txt")));
+    }
+    EXPECT_EQ(outcome, c.error ? c.error : "saved");
+    c.check(folders);
+    if (c.error)
+        ElsewhereUntouched(folders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases),
+                         [](const testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
+
+// Two copies close at the same moment, round after round: each save goes through whole, and
+// the file then holds the one place or the other, never a mix, with nothing left beside it.
+TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
+{
+    tests::TestDirectory files;
+    files.Write("ichi.txt", OldPosition);
+    const tests::FixedDirectory directory(files.Path());
+    const std::string places[] = {"1500\r\n3000\r\n", "-45\r\n15\r\n"};
+
+    for (int round = 0; round < 200; ++round) {
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = fork();
+            ASSERT_GE(copies[copy], 0);
+            if (copies[copy] == 0) {
+                alarm(10);
+                close(start[1]);
+                char go;
+                while (read(start[0], &go, 1) < 0 && errno == EINTR) {
+                }
+                tests::RecordingWindow window;
+                window.top = copy == 0 ? 1500 : -45;
+                window.left = copy == 0 ? 3000 : 15;
+                try {
+                    placement::SavePosition(window, directory);
+                    _exit(0);
+                } catch (const platform::ProgramError& error) {
+                    std::fprintf(stderr, "%s\n", error.what());
+                    _exit(1);
+                }
+            }
+        }
+        close(start[0]);
+        close(start[1]);  // both copies go at once
+        for (const pid_t copy : copies) {
+            int status = 0;
+            while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const std::string saved = files.Read("ichi.txt");
+        ASSERT_TRUE(saved == places[0] || saved == places[1]) << "round " << round << ": " << saved;
+        ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
+    }
+}
+
+}  // namespace
