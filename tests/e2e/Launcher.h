@@ -36,9 +36,15 @@ public:
     // Whether the window manager brings back onto the screen a window that the program opens partly
     // off it, as openbox does with a place that Wine gives as the program's rather than the user's.
     virtual bool KeepsWindowsOnScreen() const { return false; }
-    // Whether a message box copies its title and text to the clipboard at Ctrl+C. Wine's does not;
-    // the program writes the same text to its error output, which stands in for it.
-    virtual bool CopiesMessageBoxText() const { return true; }
+    // The title and text of the message box titled `title`, read from the box itself, where a box
+    // copies nothing to the clipboard at Ctrl+C, as Wine's; nothing where it copies them (the Session
+    // then reads the clipboard). `workDirectory` takes whatever the reading leaves.
+    virtual std::optional<std::string> ReadMessageBox(const std::string& title,
+                                                      const std::filesystem::path& workDirectory) const
+    {
+        (void)title, (void)workDirectory;
+        return std::nullopt;
+    }
     // Whether the program can run as another user than the tests' (see AsOrdinaryUser). Wine runs
     // programs only as the owner of its prefix.
     virtual bool RunsAsAnotherUser() const { return true; }

@@ -17,7 +17,7 @@ std::unique_ptr<Launcher> LauncherFromEnvironment()
     if (name == "wine")
         return std::make_unique<WineLauncher>(EnvironmentValue("BRIMSEL_E2E_PROGRAM", BRIMSEL_E2E_WINDOWS_PROGRAM),
                                               EnvironmentValue("BRIMSEL_E2E_WINEPREFIX", BRIMSEL_E2E_WINE_PREFIX),
-                                              BRIMSEL_E2E_WINDOWS_FILE_HOLDER);
+                                              BRIMSEL_E2E_WINDOWS_FILE_HOLDER, BRIMSEL_E2E_WINDOWS_BOX_READER);
 #endif
     throw std::invalid_argument("BRIMSEL_E2E_LAUNCHER names no launcher: " + name);
 }

@@ -1,7 +1,5 @@
 #include "tests/e2e/Session.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace e2e {
@@ -81,19 +79,8 @@ WindowId Session::WaitForMessageBox()
 
 std::string Session::MessageBoxText(WindowId box)
 {
-    if (!launcher_.CopiesMessageBoxText()) {
-        std::string output;
-        desktop_->WaitUntil(
-            [&] {
-                std::ifstream log(sandbox_.WorkDirectory() / "program.log", std::ios::binary);
-                output.assign(std::istreambuf_iterator<char>(log), {});
-                return !output.empty();
-            },
-            Timeout);
-        if (output.empty())
-            throw std::runtime_error("the program wrote nothing to its error output within 15 s");
-        return std::string(Title) + "\n" + output;
-    }
+    if (const auto text = launcher_.ReadMessageBox(Title, sandbox_.WorkDirectory()))
+        return *text;
     if (!desktop_->Activate(box, Timeout))
         throw std::runtime_error("the message box did not become the active window within 15 s");
     desktop_->PressKey("c", true);

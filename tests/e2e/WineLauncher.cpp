@@ -1,5 +1,9 @@
 #include "tests/e2e/WineLauncher.h"
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 namespace e2e {
@@ -38,6 +42,18 @@ std::optional<ChildProcess> WineLauncher::StartFileHolder(const std::filesystem:
     // In the file's directory, since a Windows program takes a Linux path for one on its own drive.
     return ChildProcess({"wine", fileHolder_.string(), name, shared ? "shared" : "exclusive"},
                         ChildProcess::Options{InPrefix({}, prefix_), directory, output, -1});
+}
+
+std::optional<std::string> WineLauncher::ReadMessageBox(const std::string& title,
+                                                        const std::filesystem::path& workDirectory) const
+{
+    const std::filesystem::path output = workDirectory / "message-box.txt";
+    ChildProcess reader({"wine", boxReader_.string(), title}, ChildProcess::Options{InPrefix({}, prefix_), {}, output, -1});
+    const std::optional<int> status = reader.WaitForExit(std::chrono::seconds(15));
+    if (status != 0)
+        throw std::runtime_error("no message box titled \"" + title + "\" could be read (see message-box.txt)");
+    std::ifstream text(output, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(text), {});
 }
 
 ChildProcess WineLauncher::Start(const LaunchRequest& request) const

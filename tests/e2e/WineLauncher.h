@@ -9,8 +9,11 @@ namespace e2e {
 // long as the tests run. The program's windows open on the test's own display.
 class WineLauncher : public Launcher {
 public:
-    WineLauncher(std::filesystem::path program, std::filesystem::path prefix, std::filesystem::path fileHolder = {})
-        : program_(std::move(program)), prefix_(std::move(prefix)), fileHolder_(std::move(fileHolder))
+    // `fileHolder` and `boxReader`: the Windows programs tests/wine/HoldFile.cpp and MessageBoxText.cpp.
+    WineLauncher(std::filesystem::path program, std::filesystem::path prefix, std::filesystem::path fileHolder,
+                 std::filesystem::path boxReader)
+        : program_(std::move(program)), prefix_(std::move(prefix)), fileHolder_(std::move(fileHolder)),
+          boxReader_(std::move(boxReader))
     {
     }
 
@@ -22,7 +25,8 @@ public:
     // a title of 19): openbox's frame stands 2 pixels right of and below the program's own.
     std::pair<int, int> FrameShift() const override { return {2, 2}; }
     bool KeepsWindowsOnScreen() const override { return true; }
-    bool CopiesMessageBoxText() const override { return false; }
+    std::optional<std::string> ReadMessageBox(const std::string& title,
+                                              const std::filesystem::path& workDirectory) const override;
     bool RunsAsAnotherUser() const override { return false; }
     std::optional<ChildProcess> StartFileHolder(const std::filesystem::path& directory, const std::string& name,
                                                 bool shared, const std::filesystem::path& output) const override;
@@ -31,6 +35,7 @@ private:
     std::filesystem::path program_;
     std::filesystem::path prefix_;
     std::filesystem::path fileHolder_;
+    std::filesystem::path boxReader_;
 };
 
 }  // namespace e2e

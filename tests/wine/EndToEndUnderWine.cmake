@@ -10,12 +10,13 @@ add_test(NAME wine.e2e.prefix.end COMMAND ${WineTests}/end-wine-prefix.sh ${Wine
 set_tests_properties(wine.e2e.prefix.end PROPERTIES FIXTURES_CLEANUP wine-e2e-prefix LABELS wine TIMEOUT 30)
 
 # The launcher's program and prefix: a discovered test takes one environment variable only. The
-# program that holds a file open is built in the Windows tree beside the program.
+# programs that hold a file open and read a message box are built in the Windows tree beside it.
 get_filename_component(WindowsTree ${BRIMSEL_WINDOWS_PROGRAM} DIRECTORY)
 target_compile_definitions(brimsel-e2e-driver PRIVATE
     BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
     BRIMSEL_E2E_WINE_PREFIX="${WinePrefix}"
-    BRIMSEL_E2E_WINDOWS_FILE_HOLDER="${WindowsTree}/tests/wine/brimsel-hold-file.exe")
+    BRIMSEL_E2E_WINDOWS_FILE_HOLDER="${WindowsTree}/tests/wine/brimsel-hold-file.exe"
+    BRIMSEL_E2E_WINDOWS_BOX_READER="${WindowsTree}/tests/wine/brimsel-message-box-text.exe")
 gtest_discover_tests(brimsel-e2e-tests
     TEST_PREFIX wine.
     PROPERTIES

@@ -24,7 +24,7 @@ constexpr int Pixel(int twips)
 
 class HighDpiTest : public ::testing::Test {
 protected:
-    HighDpiTest() : launcher_(BRIMSEL_E2E_WINDOWS_PROGRAM, BRIMSEL_WINE_HIGH_DPI_PREFIX), session_(launcher_) {}
+    HighDpiTest() : launcher_(BRIMSEL_E2E_WINDOWS_PROGRAM, BRIMSEL_WINE_HIGH_DPI_PREFIX, {}, {}), session_(launcher_) {}
 
     void TearDown() override
     {

@@ -5,6 +5,8 @@ set -uo pipefail
 prefix=$1
 if [ -d "$prefix" ]; then
     WINEPREFIX=$prefix wineserver -k 2>/dev/null
+    # Until the server has gone: a prefix made anew at once would otherwise meet the old server.
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null
 fi
 if [ -f "$prefix.desktop/xvfb.pid" ]; then
     kill "$(cat "$prefix.desktop/xvfb.pid")" 2>/dev/null
