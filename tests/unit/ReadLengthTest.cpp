@@ -89,8 +89,10 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
             placement::ReadPosition(tests::FilePathOf(files.Path()));
             _exit(2);
         } catch (const platform::ProgramError& error) {
-            const std::string expected = "Out of memory\n" + tests::PathText(files.Path() / "ichi.txt");
-            _exit(error.what() == expected ? 0 : 3);
+            const std::string text = error.what();
+            const bool named = text.rfind("Out of memory\n", 0) == 0 &&
+                               text.find(tests::PathText(files.Path() / "ichi.txt")) != std::string::npos;
+            _exit(error.Kind() == platform::ErrorKind::OutOfMemory && named ? 0 : 3);
         } catch (...) {
             _exit(4);
         }
