@@ -1,7 +1,7 @@
 #include "placement/ApplyPosition.h"
 
 #include "platform/ErrorMessage.h"
-#include "platform/NumberText.h"
+#include "textfile/NumberText.h"
 #include "platform/ProgramError.h"
 
 namespace placement {

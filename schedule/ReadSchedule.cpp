@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/ProgramError.h"
-#include "platform/TextFileReader.h"
+#include "textfile/TextFileReader.h"
 
 namespace schedule {
 

@@ -15,7 +15,7 @@
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/FormWindow.h"
-#include "platform/NumberText.h"
+#include "textfile/NumberText.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
 

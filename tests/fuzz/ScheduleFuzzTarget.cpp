@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "platform/FieldScanner.h"
+#include "textfile/FieldScanner.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
 #include "schedule/ScheduleEntries.h"

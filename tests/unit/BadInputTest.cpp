@@ -14,7 +14,7 @@
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
-#include "platform/FieldScanner.h"
+#include "textfile/FieldScanner.h"
 #include "platform/ProgramError.h"
 
 using namespace std::chrono;

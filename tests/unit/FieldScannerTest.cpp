@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldScanner.h"
+#include "textfile/FieldScanner.h"
 
 namespace {
 

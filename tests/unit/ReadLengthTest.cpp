@@ -89,7 +89,7 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
             placement::ReadPosition(tests::FilePathOf(files.Path()));
             _exit(2);
         } catch (const platform::ProgramError& error) {
-            const std::string expected = "Out of memory\n" + tests::PathText(files.Path() / "ichi.txt");
+            const std::string expected = "Out of memory\nFile: " + tests::PathText(files.Path() / "ichi.txt");
             _exit(error.what() == expected ? 0 : 3);
         } catch (...) {
             _exit(4);

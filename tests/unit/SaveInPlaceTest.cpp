@@ -19,7 +19,7 @@
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "placement/SavePosition.h"
-#include "platform/ByteFile.h"
+#include "textfile/ByteFile.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteFile.h"
+#include "textfile/ByteFile.h"
 #include "platform/FilePath.h"
 
 namespace platform {
