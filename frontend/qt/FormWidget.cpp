@@ -11,9 +11,8 @@
 #include <string>
 
 #include "app/WindowDescription.h"
+#include "app/WindowPolicy.h"
 #include "placement/PlaceablePixels.h"
-#include "platform/ErrorMessage.h"
-#include "platform/ProgramError.h"
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
 #include "frontend/qt/Cp932Text.h"
@@ -164,14 +163,10 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
 template <typename Handler>
 bool FormWidget::Dispatch(Handler handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        ShowFatalErrorBox(isVisible() ? this : nullptr, platform::MessageOfCurrentException(MessageLanguage()));
-    }
-    QCoreApplication::exit(1);
-    return false;
+    return app::Dispatch(MessageLanguage, handler, [this](const std::string& message) {
+        ShowFatalErrorBox(isVisible() ? this : nullptr, message);
+        QCoreApplication::exit(1);
+    });
 }
 
 bool FormWidget::Load()
@@ -202,13 +197,10 @@ void FormWidget::ClearList()
 
 void FormWidget::SetListRow(std::int16_t row, std::string_view text)
 {
-    if (row == list_->count())
+    if (app::ListRowChange(row, list_->count()) == app::RowChange::Append)
         list_->addItem(ShownText(text));
-    else if (QListWidgetItem* item = list_->item(row))
-        item->setText(ShownText(text));
     else
-        throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
-                                     platform::NoteText(platform::ErrorNote::ListRow, std::to_string(row)));
+        list_->item(row)->setText(ShownText(text));
 }
 
 void FormWidget::SelectListRow(std::int16_t row)
@@ -216,20 +208,23 @@ void FormWidget::SelectListRow(std::int16_t row)
     list_->setCurrentRow(row);
 }
 
+namespace {
+
+float EdgeInTwips(const app::RememberedEdge& edge, int pixels)
+{
+    return edge.Twips(pixels, TwipsToPixels, [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
+}
+
+}  // namespace
+
 float FormWidget::Top() const
 {
-    const int pixels = pos().y();
-    if (setTop_ && TwipsToPixels(*setTop_) == pixels)
-        return *setTop_;
-    return static_cast<float>(pixels) * TwipsPerPixel;
+    return EdgeInTwips(top_, pos().y());
 }
 
 float FormWidget::Left() const
 {
-    const int pixels = pos().x();
-    if (setLeft_ && TwipsToPixels(*setLeft_) == pixels)
-        return *setLeft_;
-    return static_cast<float>(pixels) * TwipsPerPixel;
+    return EdgeInTwips(left_, pos().x());
 }
 
 bool FormWidget::SetTop(float top)
@@ -237,7 +232,7 @@ bool FormWidget::SetTop(float top)
     if (!PlaceableInPixels(top))
         return false;
     move(pos().x(), TwipsToPixels(top));
-    setTop_ = top;
+    top_.Set(top);
     return true;
 }
 
@@ -246,7 +241,7 @@ bool FormWidget::SetLeft(float left)
     if (!PlaceableInPixels(left))
         return false;
     move(TwipsToPixels(left), pos().y());
-    setLeft_ = left;
+    left_.Set(left);
     return true;
 }
 

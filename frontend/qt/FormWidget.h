@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <optional>
 
 #include "app/Form1.h"
+#include "app/WindowPolicy.h"
 #include "platform/FormWindow.h"
 
 class QLabel;
@@ -40,9 +40,7 @@ private:
     QLabel* heading_ = nullptr;    // Label1(0)
     QLabel* todayLine_ = nullptr;  // Label2
     QListWidget* list_ = nullptr;  // List1
-    // The last place set, in twips, while the window still stands on the pixel it gave: so that a
-    // place reads back as the very value that was set.
-    std::optional<float> setTop_, setLeft_;
+    app::RememberedEdge top_, left_;
     app::Form1 form_;
 };
 

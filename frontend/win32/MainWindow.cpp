@@ -1,9 +1,11 @@
 #include "frontend/win32/MainWindow.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/WindowDescription.h"
+#include "app/WindowPolicy.h"
 #include "placement/PlaceablePixels.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
@@ -368,16 +370,12 @@ void MainWindow::ShowChanges()
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+// The caller ends the program after a failure, each in its own way.
 template <typename Handler>
 bool MainWindow::Dispatch(Handler handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        ShowFatalErrorBox(window_, platform::MessageOfCurrentException(MessageLanguage()));
-    }
-    return false;
+    return app::Dispatch(MessageLanguage, handler,
+                         [this](const std::string& message) { ShowFatalErrorBox(window_, message); });
 }
 
 bool MainWindow::Load()
@@ -458,14 +456,11 @@ void MainWindow::SetListRow(std::int16_t row, std::string_view text)
     const std::wstring wide = platform::Cp932ToWide(text);
     const auto address = reinterpret_cast<LPARAM>(wide.c_str());
     LRESULT result = LB_ERR;
-    if (row == count) {
+    if (app::ListRowChange(row, static_cast<long>(count)) == app::RowChange::Append) {
         result = SendMessageW(list_, LB_ADDSTRING, 0, address);
-    } else if (row >= 0 && row < count) {
+    } else {
         SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(row), 0);
         result = SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(row), address);
-    } else {
-        throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
-                                     platform::NoteText(platform::ErrorNote::ListRow, std::to_string(row)));
     }
     if (result == LB_ERR || result == LB_ERRSPACE)
         throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
@@ -497,24 +492,24 @@ RECT MainWindow::PlaceOnScreen() const
     return outer;
 }
 
-float MainWindow::EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const
+float MainWindow::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const
 {
-    if (setTwips && PlaceInPixels(*setTwips, placeDpi_) == pixels)
-        return *setTwips;
-    return PixelsToTwips(pixels, placeDpi_);
+    return edge.Twips(
+        pixels, [this](float twips) { return PlaceInPixels(twips, placeDpi_); },
+        [this](long pixel) { return PixelsToTwips(static_cast<int>(pixel), placeDpi_); });
 }
 
 float MainWindow::Top() const
 {
-    return EdgeInTwips(PlaceOnScreen().top, setTop_);
+    return EdgeInTwips(PlaceOnScreen().top, top_);
 }
 
 float MainWindow::Left() const
 {
-    return EdgeInTwips(PlaceOnScreen().left, setLeft_);
+    return EdgeInTwips(PlaceOnScreen().left, left_);
 }
 
-bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips)
+bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered)
 {
     const std::optional<int> pixels = PlaceInPixels(twips, placeDpi_);
     RECT outer;
@@ -524,18 +519,18 @@ bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& s
     if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0,
                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
         return false;
-    setTwips = twips;
+    remembered.Set(twips);
     return true;
 }
 
 bool MainWindow::SetTop(float top)
 {
-    return MoveEdge(top, &RECT::top, setTop_);
+    return MoveEdge(top, &RECT::top, top_);
 }
 
 bool MainWindow::SetLeft(float left)
 {
-    return MoveEdge(left, &RECT::left, setLeft_);
+    return MoveEdge(left, &RECT::left, left_);
 }
 
 }  // namespace win32ui

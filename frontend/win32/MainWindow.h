@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 #include <windows.h>
 
 #include "app/Form1.h"
+#include "app/WindowPolicy.h"
 #include "platform/FormWindow.h"
 #include "frontend/win32/ControlFont.h"
 #include "frontend/win32/FormPainter.h"
@@ -73,8 +73,8 @@ private:
 
     size_t LabelIndex(platform::ControlId label) const;
     RECT PlaceOnScreen() const;
-    float EdgeInTwips(LONG pixels, const std::optional<float>& setTwips) const;
-    bool MoveEdge(float twips, LONG RECT::*edge, std::optional<float>& setTwips);
+    float EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const;
+    bool MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered);
 
     HWND window_ = nullptr;
     HWND list_ = nullptr;
@@ -85,9 +85,7 @@ private:
     FontHandle listFont_;
     std::vector<LabelFace> labels_;
     std::vector<HWND> labelWindows_;  // by the index of labels_
-    // The last place set, in twips, while the window still stands on the pixel it gave: so that a
-    // place reads back as the very value that was set.
-    std::optional<float> setTop_, setLeft_;
+    app::RememberedEdge top_, left_;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
     app::Form1 form_;
