@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/WindowDescription.h"
+#include "frontend/qt/Cp932Text.h"
 #include "platform/ErrorMessage.h"
 
 namespace qtui {
@@ -37,8 +38,7 @@ void ShowFatalErrorBox(QWidget* parent, const std::string& message)
     const std::string line = platform::OneLine(message) + '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
-    const auto& caption = app::WindowDescription.Form.Caption;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+    QMessageBox box(QMessageBox::Critical, Cp932Text(app::WindowDescription.Form.Caption),
                     QString::fromStdString(message), QMessageBox::Ok, parent);
     CopyOnControlC(box);
     box.exec();

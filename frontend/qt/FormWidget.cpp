@@ -111,7 +111,7 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
 {
     InstallAccessibleRoles();
     const app::FormDescription& description = app::WindowDescription.Form;
-    setWindowTitle(ToText(description.Caption));
+    setWindowTitle(Cp932Text(description.Caption));
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(todays_brimsel_xpm))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -127,17 +127,12 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     // Qt stacks children in the order they are made, the last on top: go from the bottom up.
     const auto& controls = app::WindowDescription.Controls;
     bool linesMade = false;
-    QLabel* scheduleHeading = nullptr;
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         switch (control->Kind) {
         case app::ControlKind::Label: {
             QLabel* label = MakeLabel(this, *control);
-            if (control->Id == platform::ControlId::Label1_0)
-                heading_ = label;
-            if (control->Id == platform::ControlId::Label1_1)
-                scheduleHeading = label;
+            labels_[app::LabelIndex(control->Id)] = label;
             if (control->Id == platform::ControlId::Label2) {
-                todayLine_ = label;
                 connect(static_cast<TodayLabel*>(label), &TodayLabel::doubleClicked, this,
                         [this] { Dispatch([this] { form_.Label2_DblClick(); }); });
             }
@@ -154,10 +149,9 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
         }
     }
     // A screen reader names the list after the heading that the eye reads above it.
-    if (scheduleHeading && list_) {
-        scheduleHeading->setBuddy(list_);
-        list_->setAccessibleName(scheduleHeading->text());
-    }
+    QLabel* listHeading = labels_[app::LabelIndex(app::WindowDescription.ListHeading)];
+    listHeading->setBuddy(list_);
+    list_->setAccessibleName(listHeading->text());
 }
 
 template <typename Handler>
@@ -187,7 +181,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 
 void FormWidget::SetCaption(platform::ControlId label, std::string_view text)
 {
-    (label == platform::ControlId::Label2 ? todayLine_ : heading_)->setText(ShownText(text));
+    labels_[app::LabelIndex(label)]->setText(ShownText(text));
 }
 
 void FormWidget::ClearList()

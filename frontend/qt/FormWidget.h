@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "app/Form1.h"
+#include "app/WindowDescription.h"
 #include "app/WindowPolicy.h"
 #include "platform/FormWindow.h"
 
@@ -37,9 +39,8 @@ private:
     template <typename Handler>
     bool Dispatch(Handler handler);
 
-    QLabel* heading_ = nullptr;    // Label1(0)
-    QLabel* todayLine_ = nullptr;  // Label2
-    QListWidget* list_ = nullptr;  // List1
+    std::array<QLabel*, app::LabelCount> labels_{};  // in the table's order, by app::LabelIndex
+    QListWidget* list_ = nullptr;
     app::RememberedEdge top_, left_;
     app::Form1 form_;
 };

@@ -31,7 +31,7 @@ void ShowFatalErrorBox(HWND owner, const std::string& message)
 {
     WriteErrorLine(message);
     const std::wstring text = platform::Utf8ToWide(message);
-    const std::wstring caption = platform::Utf8ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
     MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -1,7 +1,5 @@
 #include "frontend/win32/FormPainter.h"
 
-#include <algorithm>
-
 #include "app/WindowDescription.h"
 #include "frontend/win32/Twips.h"
 
@@ -25,7 +23,7 @@ void PaintLabel(HDC dc, const app::ControlDescription& control, const LabelFace&
 {
     RECT box = TwipsToPixels(control.Box, dpi);
     Fill(dc, box, control.Background);
-    const HGDIOBJ oldFont = SelectObject(dc, face.Font);
+    const HGDIOBJ oldFont = SelectObject(dc, face.Font.get());
     SetTextColor(dc, ToColor(control.Foreground));
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, face.Caption.c_str(), static_cast<int>(face.Caption.size()), &box,
@@ -50,19 +48,15 @@ void PaintLine(HDC dc, const app::ControlDescription& control, UINT dpi)
 
 }  // namespace
 
-void PaintForm(HDC dc, const RECT& client, UINT dpi, std::span<const LabelFace> labels)
+void PaintForm(HDC dc, const RECT& client, UINT dpi, const LabelFaces& labels)
 {
     Fill(dc, client, app::WindowDescription.Form.Background);
     const auto& controls = app::WindowDescription.Controls;
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         switch (control->Kind) {
-        case app::ControlKind::Label: {
-            const auto face = std::find_if(labels.begin(), labels.end(),
-                                           [&](const LabelFace& label) { return label.Id == control->Id; });
-            if (face != labels.end())
-                PaintLabel(dc, *control, *face, dpi);
+        case app::ControlKind::Label:
+            PaintLabel(dc, *control, labels[app::LabelIndex(control->Id)], dpi);
             break;
-        }
         case app::ControlKind::Line:
             PaintLine(dc, *control, dpi);
             break;

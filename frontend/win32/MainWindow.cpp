@@ -1,6 +1,5 @@
 #include "frontend/win32/MainWindow.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -22,15 +21,6 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"TodaysBrimsel2009Form1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-const app::ControlDescription& Control(platform::ControlId id)
-{
-    for (const app::ControlDescription& control : app::WindowDescription.Controls) {
-        if (control.Id == id)
-            return control;
-    }
-    std::terminate();
-}
 
 // The STATIC class's own procedure, which the labels' windows ask what a screen reader asks.
 WNDPROC staticProcedure = nullptr;
@@ -113,25 +103,28 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
 {
     for (const app::ControlDescription& control : app::WindowDescription.Controls) {
         if (control.Kind == app::ControlKind::Label)
-            labels_.push_back({control.Id, platform::Cp932ToWide(control.Caption), nullptr});
+            labels_[app::LabelIndex(control.Id)].Caption = platform::Cp932ToWide(control.Caption);
     }
-    fonts_.resize(labels_.size());
-    labelWindows_.resize(labels_.size());
-    listBrush_ = CreateSolidBrush(ToColor(Control(platform::ControlId::List1).Background));
+    listBrush_ = CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background));
 
     placeDpi_ = SystemDpi();
     RegisterWindowClass(instance, WindowProcedure);
-    const std::wstring caption = platform::Utf8ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
     // round trip to the window system, is needed only on a monitor of another DPI.
     const SIZE frame = FrameSize(WindowDpi(nullptr));
     window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
                               frame.cy, nullptr, nullptr, instance, this);
-    // In reading order: "Today", the today line, then "Schedule" just before the list, which a
-    // screen reader names after the text that comes before it.
-    for (size_t i = labels_.size(); i-- > 0;)
-        CreateLabel(instance, i);
-    CreateList(instance);
+    // Windows stacks children in the order they are made, the first on top, and a screen reader
+    // reads them in that order: "Today", the today line, then "Schedule" just before the list, which
+    // it names after the text that comes before it. Nothing shows the stacking otherwise: the labels'
+    // windows paint nothing, and the form paints around the list.
+    for (const platform::ControlId id : app::ReadingOrder) {
+        if (app::Control(id).Kind == app::ControlKind::ListBox)
+            CreateList(instance);
+        else
+            CreateLabel(instance, id);
+    }
     ApplyDpi(WindowDpi(window_));
 }
 
@@ -142,16 +135,17 @@ MainWindow::~MainWindow()
     DeleteObject(listBrush_);
 }
 
-void MainWindow::CreateLabel(HINSTANCE instance, size_t index)
+void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
 {
+    LabelFace& face = labels_[app::LabelIndex(id)];
     // No SS_NOTIFY: a click passes through to the window, which tells a double-click on the today
     // line by its place.
-    const HWND label = CreateWindowExW(0, L"STATIC", labels_[index].Caption.c_str(),
+    const HWND label = CreateWindowExW(0, L"STATIC", face.Caption.c_str(),
                                        WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
                                        instance, nullptr);
     staticProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure)));
-    labelWindows_[index] = label;
+    face.Window = label;
 }
 
 void MainWindow::CreateList(HINSTANCE instance)
@@ -168,16 +162,18 @@ void MainWindow::CreateList(HINSTANCE instance)
 void MainWindow::ApplyDpi(UINT dpi)
 {
     dpi_ = dpi;
-    for (size_t i = 0; i < labels_.size(); ++i) {
-        fonts_[i] = CreateControlFont(Control(labels_[i].Id).Font, dpi);
-        labels_[i].Font = fonts_[i].get();
+    for (const app::ControlDescription& control : app::WindowDescription.Controls) {
+        if (control.Kind != app::ControlKind::Label)
+            continue;
+        LabelFace& face = labels_[app::LabelIndex(control.Id)];
+        face.Font = CreateControlFont(control.Font, dpi);
         // Carried by the label's window, as its text is, for whatever reads the window; unpainted.
-        CallWindowProcW(staticProcedure, labelWindows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(labels_[i].Font), FALSE);
-        const RECT box = TwipsToPixels(Control(labels_[i].Id).Box, dpi);
-        SetWindowPos(labelWindows_[i], nullptr, box.left, box.top, box.right - box.left,
-                     box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        CallWindowProcW(staticProcedure, face.Window, WM_SETFONT, reinterpret_cast<WPARAM>(face.Font.get()), FALSE);
+        const RECT box = TwipsToPixels(control.Box, dpi);
+        SetWindowPos(face.Window, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    const app::ControlDescription& list = Control(platform::ControlId::List1);
+    const app::ControlDescription& list = app::Control(platform::ControlId::List1);
     listFont_ = CreateControlFont(list.Font, dpi);
     SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
     const RECT box = TwipsToPixels(list.Box, dpi);
@@ -236,7 +232,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CTLCOLORLISTBOX: {
-        const app::ControlDescription& list = Control(platform::ControlId::List1);
+        const app::ControlDescription& list = app::Control(platform::ControlId::List1);
         const HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, ToColor(list.Foreground));
         SetBkColor(dc, ToColor(list.Background));
@@ -394,7 +390,7 @@ void MainWindow::Show(int showCommand)
 
 void MainWindow::OnDoubleClick(POINT point)
 {
-    const RECT box = TwipsToPixels(Control(platform::ControlId::Label2).Box, dpi_);
+    const RECT box = TwipsToPixels(app::Control(platform::ControlId::Label2).Box, dpi_);
     if (!PtInRect(&box, point))
         return;
     const bool refreshed = Dispatch([this] {
@@ -428,21 +424,12 @@ void MainWindow::OnEndSession()
     Dispatch([&] { form_.Form_Unload(cancel); });
 }
 
-size_t MainWindow::LabelIndex(platform::ControlId label) const
-{
-    for (size_t i = 0; i < labels_.size(); ++i) {
-        if (labels_[i].Id == label)
-            return i;
-    }
-    std::terminate();
-}
-
 void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
 {
     // Shown by the update that ends the load.
-    const size_t index = LabelIndex(label);
-    labels_[index].Caption = platform::Cp932ToWide(text);
-    SetWindowTextW(labelWindows_[index], labels_[index].Caption.c_str());
+    LabelFace& face = labels_[app::LabelIndex(label)];
+    face.Caption = platform::Cp932ToWide(text);
+    SetWindowTextW(face.Window, face.Caption.c_str());
 }
 
 void MainWindow::ClearList()

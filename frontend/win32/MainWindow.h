@@ -1,6 +1,5 @@
 #pragma once
 
-#include <vector>
 #include <windows.h>
 
 #include "app/Form1.h"
@@ -57,7 +56,7 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateLabel(HINSTANCE instance, size_t index);
+    void CreateLabel(HINSTANCE instance, platform::ControlId id);
     void CreateList(HINSTANCE instance);
     void ApplyDpi(UINT dpi);
     void SizeClientArea();
@@ -71,7 +70,6 @@ private:
     template <typename Handler>
     bool Dispatch(Handler handler);
 
-    size_t LabelIndex(platform::ControlId label) const;
     RECT PlaceOnScreen() const;
     float EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const;
     bool MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered);
@@ -81,10 +79,8 @@ private:
     HBRUSH listBrush_ = nullptr;
     UINT dpi_ = 96;       // of the client area and its fonts: the monitor's
     UINT placeDpi_ = 96;  // of places on the screen: the desktop's, the same on every monitor
-    std::vector<FontHandle> fonts_;
+    LabelFaces labels_;
     FontHandle listFont_;
-    std::vector<LabelFace> labels_;
-    std::vector<HWND> labelWindows_;  // by the index of labels_
     app::RememberedEdge top_, left_;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
