@@ -67,7 +67,7 @@ void CheckRoundTrip(float top, float left)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::WriteScratchFile(placement::PositionFileName, fuzz::AsText(data, size));
+    fuzz::WriteScratchFile(platform::PositionFileName, fuzz::AsText(data, size));
     try {
         const placement::SavedPosition position = placement::ReadPosition(fuzz::ScratchFilePath());
         CheckRoundTrip(position.SavedTop, position.SavedLeft);
