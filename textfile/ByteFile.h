@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "textfile/ByteSource.h"
 #include "platform/FilePath.h"
+#include "textfile/ByteSource.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <new>
 
-#include "textfile/NumberText.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
+#include "textfile/NumberText.h"
 
 namespace platform {
 

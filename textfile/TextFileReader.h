@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/FilePath.h"
 #include "textfile/ByteFile.h"
 #include "textfile/FieldScanner.h"
-#include "platform/FilePath.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/ErrorMessage.h"
-#include "textfile/NumberText.h"
 #include "platform/ProgramError.h"
+#include "textfile/NumberText.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "textfile/ByteFile.h"
 #include "platform/FilePath.h"
+#include "textfile/ByteFile.h"
 
 namespace platform {
 

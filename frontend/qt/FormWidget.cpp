@@ -12,7 +12,6 @@
 
 #include "app/WindowDescription.h"
 #include "app/WindowPolicy.h"
-#include "placement/PlaceablePixels.h"
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
 #include "frontend/qt/Cp932Text.h"
@@ -21,6 +20,7 @@
 #include "frontend/qt/MessageLanguage.h"
 #include "frontend/qt/TodayLabel.h"
 #include "frontend/qt/Twips.h"
+#include "placement/PlaceablePixels.h"
 // An icon in an image file would have Qt load every image format plugin to find which reads it.
 #include "frontend/qt/todays-brimsel.xpm"
 

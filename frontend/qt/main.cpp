@@ -4,8 +4,8 @@
 #include "frontend/qt/ExecutableDirectory.h"
 #include "frontend/qt/FormWidget.h"
 #include "frontend/qt/MessageLanguage.h"
-#include "platform/SystemClock.h"
 #include "frontend/qt/TerminationSignals.h"
+#include "platform/SystemClock.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include "app/WindowDescription.h"
 #include "app/WindowPolicy.h"
-#include "placement/PlaceablePixels.h"
-#include "platform/ErrorMessage.h"
-#include "platform/ProgramError.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MessageLanguage.h"
 #include "frontend/win32/ResourceIds.h"
 #include "frontend/win32/Twips.h"
-#include "textfile/win32/WideText.h"
 #include "frontend/win32/WindowDpi.h"
+#include "placement/PlaceablePixels.h"
+#include "platform/ErrorMessage.h"
+#include "platform/ProgramError.h"
+#include "textfile/win32/WideText.h"
 
 namespace win32ui {
 

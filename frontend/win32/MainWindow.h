@@ -4,9 +4,9 @@
 
 #include "app/Form1.h"
 #include "app/WindowPolicy.h"
-#include "platform/FormWindow.h"
 #include "frontend/win32/ControlFont.h"
 #include "frontend/win32/FormPainter.h"
+#include "platform/FormWindow.h"
 
 namespace win32ui {
 

@@ -15,9 +15,9 @@
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/FormWindow.h"
-#include "textfile/NumberText.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
+#include "textfile/NumberText.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "tests/unit/BytesInMemory.h"
-#include "textfile/FieldScanner.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
 #include "schedule/ScheduleEntries.h"
+#include "tests/unit/BytesInMemory.h"
+#include "textfile/FieldScanner.h"
 
 namespace {
 
