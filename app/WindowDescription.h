@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 #include "platform/ControlId.h"
@@ -9,7 +11,8 @@
 namespace app {
 
 // The main window's layout: the window, then its controls in stacking order from the top. Places
-// are in twips within the client area, texts in code page 932. Both front ends build the window
+// are in twips within the client area. Texts (the window's caption, the labels' captions, the font's
+// face) are in code page 932, as the data files; names are ASCII. Both front ends build the window
 // from this table and from nothing else.
 
 struct Rgb {
@@ -55,6 +58,8 @@ struct FormDescription {
 struct WindowDescriptionTable {
     FormDescription Form;
     std::array<ControlDescription, 13> Controls;
+    // The label that names the list for a screen reader, which reads it just before the list.
+    platform::ControlId ListHeading;
 };
 
 inline constexpr int ShiftJisCharSet = 128;
@@ -105,7 +110,64 @@ inline constexpr WindowDescriptionTable WindowDescription = [] {
             Label(ControlId::Label1_0, "Label1(0)", {240, 120, 2055, 255}, {64, 0, 0}, SmallFont, 0,
                   "Today"),
         }},
+        ControlId::Label1_1,
     };
+}();
+
+// A control by its id: the ids count the controls in the table's order.
+constexpr const ControlDescription& Control(platform::ControlId id)
+{
+    return WindowDescription.Controls[static_cast<std::size_t>(id)];
+}
+
+static_assert(static_cast<std::size_t>(platform::ControlId::Label1_0) + 1 == WindowDescription.Controls.size());
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < WindowDescription.Controls.size(); ++i) {
+            if (WindowDescription.Controls[i].Id != static_cast<platform::ControlId>(i))
+                return false;
+        }
+        return true;
+    }(),
+    "the ids must count the controls in the table's order");
+
+inline constexpr std::size_t LabelCount = [] {
+    std::size_t count = 0;
+    for (const ControlDescription& control : WindowDescription.Controls)
+        count += control.Kind == ControlKind::Label ? 1 : 0;
+    return count;
+}();
+
+// A label's place among the labels, in the table's order. Any other control is a fault of the
+// program, which ends it.
+constexpr std::size_t LabelIndex(platform::ControlId id)
+{
+    if (Control(id).Kind != ControlKind::Label)
+        std::terminate();
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(id); ++i)
+        index += WindowDescription.Controls[i].Kind == ControlKind::Label ? 1 : 0;
+    return index;
+}
+
+// The controls that a screen reader reads, in its order: the labels in their tab order, except the
+// list's heading, then the heading and the list.
+inline constexpr std::array<platform::ControlId, LabelCount + 1> ReadingOrder = [] {
+    std::array<platform::ControlId, LabelCount + 1> order{};
+    std::size_t count = 0;
+    for (int tab = 0; count + 2 < order.size(); ++tab) {
+        for (const ControlDescription& control : WindowDescription.Controls) {
+            if (control.Kind == ControlKind::Label && control.TabIndex == tab &&
+                control.Id != WindowDescription.ListHeading)
+                order[count++] = control.Id;
+        }
+    }
+    order[count++] = WindowDescription.ListHeading;
+    for (const ControlDescription& control : WindowDescription.Controls) {
+        if (control.Kind == ControlKind::ListBox)
+            order[count] = control.Id;
+    }
+    return order;
 }();
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "placement/ApplyPosition.h"
 
 #include "platform/ErrorMessage.h"
-#include "platform/NumberText.h"
 #include "platform/ProgramError.h"
+#include "textfile/NumberText.h"
 
 namespace placement {
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/FilePath.h"
+#include "platform/ProgramDirectory.h"
 
 namespace placement {
 
-inline constexpr const char* PositionFileName = "ichi.txt";
-
 inline platform::FilePath PositionFilePath(const platform::FilePath& directory)
 {
-    return directory / PositionFileName;
+    return directory / platform::PositionFileName;
 }
 
 }  // namespace placement

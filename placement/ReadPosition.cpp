@@ -1,7 +1,7 @@
 #include "placement/ReadPosition.h"
 
 #include "placement/PositionFile.h"
-#include "platform/TextFileReader.h"
+#include "textfile/TextFileReader.h"
 
 namespace placement {
 

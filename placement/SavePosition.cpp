@@ -1,7 +1,7 @@
 #include "placement/SavePosition.h"
 
 #include "placement/PositionFile.h"
-#include "platform/TextFileWriter.h"
+#include "textfile/TextFileWriter.h"
 
 namespace placement {
 

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+// The program's two data files, which lie in its directory.
+inline constexpr const char* ScheduleFileName = "nittei.txt";
+inline constexpr const char* PositionFileName = "ichi.txt";
+
 class ProgramDirectory {
 public:
     virtual ~ProgramDirectory() = default;

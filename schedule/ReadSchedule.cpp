@@ -3,14 +3,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
-#include "platform/TextFileReader.h"
+#include "textfile/TextFileReader.h"
 
 namespace schedule {
 
 float ReadSchedule(const platform::FilePath& directory, ScheduleEntries& entries)
 {
-    const platform::FilePath file = directory / ScheduleFileName;
+    const platform::FilePath file = directory / platform::ScheduleFileName;
     platform::TextFileReader reader(file);
     float entryCount = 0;
     while (!reader.AtEnd()) {

@@ -6,8 +6,6 @@
 
 namespace schedule {
 
-inline constexpr const char* ScheduleFileName = "nittei.txt";
-
 // Reads the schedule file of `directory` into entries 0, 1, 2, ... and returns how many it stored.
 // Throws ProgramError when the file cannot be read, and when it holds more fields than the entries
 // have room for, before reading any field beyond that room.

@@ -6,7 +6,7 @@
 
 #include "BenchFiles.h"
 #include "app/LoadView.h"
-#include "platform/qt/FormWidget.h"
+#include "frontend/qt/FormWidget.h"
 #include "schedule/ReadSchedule.h"
 #include "schedule/ShowSchedule.h"
 

@@ -2,7 +2,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "platform/qt/FormWidget.h"
+#include "frontend/qt/FormWidget.h"
 #include "tests/desktop/ProgramFixture.h"
 
 using namespace std::chrono;

@@ -6,7 +6,7 @@ source "$(dirname "$0")/X11Session.sh"
 program=$1
 source=$2
 
-desktop-file-validate "$source/platform/qt/todays-brimsel.desktop" || Fail "the shipped entry does not validate"
+desktop-file-validate "$source/frontend/qt/todays-brimsel.desktop" || Fail "the shipped entry does not validate"
 
 # Quotes, a dollar, a backslash, a space and Japanese: each special to the Exec key or the shell.
 folder="$TestScratch/Today's \"Brimsel\" \$HOME a\\b 日程"
@@ -18,7 +18,7 @@ icon=$XDG_DATA_HOME/icons/hicolor/32x32/apps/todays-brimsel.png
 
 "$source/scripts/install-desktop" "$folder" >/dev/null
 desktop-file-validate "$entry" || Fail "the installed entry does not validate"
-cmp "$source/platform/qt/todays-brimsel.png" "$icon" || Fail "the icon was not installed"
+cmp "$source/frontend/qt/todays-brimsel.png" "$icon" || Fail "the icon was not installed"
 grep -qx "Icon=todays-brimsel" "$entry" || Fail "the entry names no icon"
 
 StartX

@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "platform/qt/FormWidget.h"
+#include "frontend/qt/FormWidget.h"
 #include "tests/desktop/ProgramFixture.h"
 
 using namespace std::chrono;

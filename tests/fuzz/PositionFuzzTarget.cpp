@@ -15,9 +15,9 @@
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/FormWindow.h"
-#include "platform/NumberText.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
+#include "textfile/NumberText.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void CheckRoundTrip(float top, float left)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::WriteScratchFile(placement::PositionFileName, fuzz::AsText(data, size));
+    fuzz::WriteScratchFile(platform::PositionFileName, fuzz::AsText(data, size));
     try {
         const placement::SavedPosition position = placement::ReadPosition(fuzz::ScratchFilePath());
         CheckRoundTrip(position.SavedTop, position.SavedLeft);

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "platform/FieldScanner.h"
+#include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
 #include "schedule/ScheduleEntries.h"
+#include "tests/unit/BytesInMemory.h"
+#include "textfile/FieldScanner.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ void CheckField(const std::string& field)
 void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries, std::int32_t count,
                          bool tooMany)
 {
-    platform::BytesInMemory source(bytes);
+    tests::BytesInMemory source(bytes);
     platform::FieldScanner scanner(source);
     for (std::int32_t i = 0; i < count; ++i) {
         fuzz::Require(!scanner.AtEnd(), "the reading stored more fields than the bytes hold");
@@ -43,7 +45,7 @@ void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes = fuzz::AsText(data, size);
-    fuzz::WriteScratchFile(schedule::ScheduleFileName, bytes);
+    fuzz::WriteScratchFile(platform::ScheduleFileName, bytes);
 
     static ScheduleEntries entries;
     for (std::int32_t i = 0; i < ScheduleEntries::Capacity; ++i)

@@ -9,8 +9,8 @@
 #include "FakeHost.h"
 #include "TestFiles.h"
 #include "app/WindowDescription.h"
-#include "platform/qt/Cp932Text.h"
-#include "platform/qt/FormWidget.h"
+#include "frontend/qt/Cp932Text.h"
+#include "frontend/qt/FormWidget.h"
 
 using namespace std::chrono;
 

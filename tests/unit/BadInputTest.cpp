@@ -14,8 +14,8 @@
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
-#include "platform/FieldScanner.h"
 #include "platform/ProgramError.h"
+#include "textfile/FieldScanner.h"
 
 using namespace std::chrono;
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldScanner.h"
+#include "tests/unit/BytesInMemory.h"
+#include "textfile/FieldScanner.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override { return bytes_.Read(buffer, size > 0 ? 1 : 0); }
 
 private:
-    platform::BytesInMemory bytes_;
+    tests::BytesInMemory bytes_;
 };
 
 std::vector<std::string> Fields(platform::ByteSource& source)
@@ -50,7 +51,7 @@ class FieldScannerTest : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldScannerTest, SplitsBytesIntoFields)
 {
-    platform::BytesInMemory whole(GetParam().bytes);
+    tests::BytesInMemory whole(GetParam().bytes);
     EXPECT_EQ(Fields(whole), GetParam().fields);
     ByteAtATime piecemeal(GetParam().bytes);
     EXPECT_EQ(Fields(piecemeal), GetParam().fields);
@@ -110,7 +111,7 @@ class NumberFieldTest : public testing::TestWithParam<NumberCase> {};
 // Number fields end at a blank too, so that "480 960" holds two numbers.
 TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
 {
-    platform::BytesInMemory source(GetParam().bytes);
+    tests::BytesInMemory source(GetParam().bytes);
     platform::FieldScanner scanner(source);
     std::vector<std::string> numbers;
     while (!scanner.AtEnd())

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/NumberText.h"
+#include "textfile/NumberText.h"
 
 namespace {
 

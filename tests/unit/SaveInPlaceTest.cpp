@@ -19,9 +19,9 @@
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "placement/SavePosition.h"
-#include "platform/ByteFile.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
+#include "textfile/ByteFile.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteFile.h"
 #include "platform/FilePath.h"
+#include "textfile/ByteFile.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 #include "FakeHost.h"
 #include "TestFiles.h"
-#include "platform/win32/MainWindow.h"
+#include "frontend/win32/MainWindow.h"
 
 namespace winetests {
 

@@ -8,7 +8,7 @@
 
 #include "OwnWindow.h"
 #include "app/WindowDescription.h"
-#include "platform/win32/Twips.h"
+#include "frontend/win32/Twips.h"
 
 namespace winetests {
 namespace {

@@ -1,0 +1,47 @@
+#include "frontend/qt/FatalErrorBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QShortcut>
+#include <cstdio>
+
+#include "app/WindowDescription.h"
+#include "frontend/qt/Cp932Text.h"
+#include "platform/ErrorMessage.h"
+
+namespace qtui {
+
+namespace {
+
+// Ctrl+C copies the box's title, text and button, as a Windows message box does, so that the user
+// can pass the error on word for word.
+void CopyOnControlC(QMessageBox& box)
+{
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString text = rule + box.windowTitle() + u'\n' + rule + box.text() + u'\n' + rule;
+        for (const QAbstractButton* button : box.buttons())
+            text += button->text().remove(u'&') + QStringLiteral("   ");
+        QApplication::clipboard()->setText(text + u'\n' + rule);
+    });
+}
+
+}  // namespace
+
+void ShowFatalErrorBox(QWidget* parent, const std::string& message)
+{
+    // For a program started from a terminal or by a session that keeps a log, where the box is
+    // gone once it is dismissed.
+    const std::string line = platform::OneLine(message) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, Cp932Text(app::WindowDescription.Form.Caption),
+                    QString::fromStdString(message), QMessageBox::Ok, parent);
+    CopyOnControlC(box);
+    box.exec();
+}
+
+}  // namespace qtui

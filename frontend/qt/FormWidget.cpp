@@ -1,0 +1,242 @@
+#include "frontend/qt/FormWidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <cmath>
+#include <string>
+
+#include "app/WindowDescription.h"
+#include "app/WindowPolicy.h"
+#include "frontend/qt/AccessibleRoles.h"
+#include "frontend/qt/ControlFont.h"
+#include "frontend/qt/Cp932Text.h"
+#include "frontend/qt/FatalErrorBox.h"
+#include "frontend/qt/LinesOverlay.h"
+#include "frontend/qt/MessageLanguage.h"
+#include "frontend/qt/TodayLabel.h"
+#include "frontend/qt/Twips.h"
+#include "placement/PlaceablePixels.h"
+// An icon in an image file would have Qt load every image format plugin to find which reads it.
+#include "frontend/qt/todays-brimsel.xpm"
+
+namespace qtui {
+
+namespace {
+
+QColor ToColor(app::Rgb rgb)
+{
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+QString ToText(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect ToPixels(const app::Rect& box)
+{
+    const int left = TwipsToPixels(static_cast<float>(box.Left));
+    const int top = TwipsToPixels(static_cast<float>(box.Top));
+    const int right = TwipsToPixels(static_cast<float>(box.Left + box.Width));
+    const int bottom = TwipsToPixels(static_cast<float>(box.Top + box.Height));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void Style(QWidget* widget, const app::ControlDescription& control, QPalette::ColorRole text,
+           QPalette::ColorRole background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(text, ToColor(control.Foreground));
+    palette.setColor(background, ToColor(control.Background));
+    widget->setPalette(palette);
+    widget->setFont(ControlFont(control.Font));
+    widget->setGeometry(ToPixels(control.Box));
+}
+
+QLabel* MakeLabel(QWidget* parent, const app::ControlDescription& control)
+{
+    QLabel* label = control.Id == platform::ControlId::Label2 ? new TodayLabel(parent) : new QLabel(parent);
+    label->setObjectName(ToText(control.Name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::NoFocus);
+    Style(label, control, QPalette::WindowText, QPalette::Window);
+    label->setText(Cp932Text(control.Caption));
+    return label;
+}
+
+QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(ToText(control.Name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setUniformItemSizes(true);
+    list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Style(list, control, QPalette::Text, QPalette::Base);
+    // A list box keeps the colour of its selected row when its window loses the focus.
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
+    return list;
+}
+
+// Qt lays out the whole text of a label or a list row at every paint, and a schedule line of
+// megabytes would freeze the window for seconds at each. No control is wide enough to show more
+// than a few dozen characters of an entry: keep its start, far more than ever shows.
+QString ShownText(std::string_view bytes)
+{
+    constexpr std::size_t MostBytesShown = 4096;
+    return Cp932Text(bytes.substr(0, MostBytesShown));
+}
+
+bool PlaceableInPixels(float twips)
+{
+    return placement::IsPlaceablePixel(std::round(static_cast<double>(twips) / TwipsPerPixel));
+}
+
+}  // namespace
+
+FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDirectory& programDirectory)
+    : form_(*this, clock, programDirectory)
+{
+    InstallAccessibleRoles();
+    const app::FormDescription& description = app::WindowDescription.Form;
+    setWindowTitle(Cp932Text(description.Caption));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(todays_brimsel_xpm))));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToColor(description.Background));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedSize(TwipsToPixels(static_cast<float>(description.ClientWidth)),
+                 TwipsToPixels(static_cast<float>(description.ClientHeight)));
+
+    // Qt stacks children in the order they are made, the last on top: go from the bottom up.
+    const auto& controls = app::WindowDescription.Controls;
+    bool linesMade = false;
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        switch (control->Kind) {
+        case app::ControlKind::Label: {
+            QLabel* label = MakeLabel(this, *control);
+            labels_[app::LabelIndex(control->Id)] = label;
+            if (control->Id == platform::ControlId::Label2) {
+                connect(static_cast<TodayLabel*>(label), &TodayLabel::doubleClicked, this,
+                        [this] { Dispatch([this] { form_.Label2_DblClick(); }); });
+            }
+            break;
+        }
+        case app::ControlKind::Line:
+            if (!linesMade)
+                new LinesOverlay(this);
+            linesMade = true;
+            break;
+        case app::ControlKind::ListBox:
+            list_ = MakeList(this, *control);
+            break;
+        }
+    }
+    // A screen reader names the list after the heading that the eye reads above it.
+    QLabel* listHeading = labels_[app::LabelIndex(app::WindowDescription.ListHeading)];
+    listHeading->setBuddy(list_);
+    list_->setAccessibleName(listHeading->text());
+}
+
+template <typename Handler>
+bool FormWidget::Dispatch(Handler handler)
+{
+    return app::Dispatch(MessageLanguage, handler, [this](const std::string& message) {
+        ShowFatalErrorBox(isVisible() ? this : nullptr, message);
+        QCoreApplication::exit(1);
+    });
+}
+
+bool FormWidget::Load()
+{
+    return Dispatch([this] { form_.Form_Load(); });
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    std::int16_t cancel = 0;
+    Dispatch([&] { form_.Form_Unload(cancel); });
+    // After a failure the program ends all the same.
+    if (cancel == 0 || HasFailed())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FormWidget::SetCaption(platform::ControlId label, std::string_view text)
+{
+    labels_[app::LabelIndex(label)]->setText(ShownText(text));
+}
+
+void FormWidget::ClearList()
+{
+    list_->clear();
+}
+
+void FormWidget::SetListRow(std::int16_t row, std::string_view text)
+{
+    if (app::ListRowChange(row, list_->count()) == app::RowChange::Append)
+        list_->addItem(ShownText(text));
+    else
+        list_->item(row)->setText(ShownText(text));
+}
+
+void FormWidget::SelectListRow(std::int16_t row)
+{
+    list_->setCurrentRow(row);
+}
+
+namespace {
+
+float EdgeInTwips(const app::RememberedEdge& edge, int pixels)
+{
+    return edge.Twips(pixels, TwipsToPixels, [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
+}
+
+}  // namespace
+
+float FormWidget::Top() const
+{
+    return EdgeInTwips(top_, pos().y());
+}
+
+float FormWidget::Left() const
+{
+    return EdgeInTwips(left_, pos().x());
+}
+
+bool FormWidget::SetTop(float top)
+{
+    if (!PlaceableInPixels(top))
+        return false;
+    move(pos().x(), TwipsToPixels(top));
+    top_.Set(top);
+    return true;
+}
+
+bool FormWidget::SetLeft(float left)
+{
+    if (!PlaceableInPixels(left))
+        return false;
+    move(TwipsToPixels(left), pos().y());
+    left_.Set(left);
+    return true;
+}
+
+}  // namespace qtui

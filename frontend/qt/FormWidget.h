@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/Form1.h"
+#include "app/WindowDescription.h"
+#include "app/WindowPolicy.h"
+#include "platform/FormWindow.h"
+
+class QLabel;
+class QListWidget;
+
+namespace qtui {
+
+// The main window on Qt: built from the window description, it turns Qt's events into calls of
+// the program's handlers and reports a failing handler in a message box.
+class FormWidget : public QWidget, public platform::FormWindow {
+public:
+    FormWidget(const platform::Clock& clock, const platform::ProgramDirectory& programDirectory);
+
+    // Runs the load handler; false after a failure, which the user has seen reported.
+    bool Load();
+    bool HasFailed() const { return form_.HasFailed(); }
+
+    void SetCaption(platform::ControlId label, std::string_view text) override;
+    void ClearList() override;
+    void SetListRow(std::int16_t row, std::string_view text) override;
+    void SelectListRow(std::int16_t row) override;
+    float Top() const override;
+    float Left() const override;
+    bool SetTop(float top) override;
+    bool SetLeft(float left) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename Handler>
+    bool Dispatch(Handler handler);
+
+    std::array<QLabel*, app::LabelCount> labels_{};  // in the table's order, by app::LabelIndex
+    QListWidget* list_ = nullptr;
+    app::RememberedEdge top_, left_;
+    app::Form1 form_;
+};
+
+}  // namespace qtui

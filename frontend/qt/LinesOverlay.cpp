@@ -1,0 +1,31 @@
+#include "frontend/qt/LinesOverlay.h"
+
+#include <QPainter>
+
+#include "app/WindowDescription.h"
+#include "frontend/qt/Twips.h"
+
+namespace qtui {
+
+LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+}
+
+void LinesOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    for (const app::ControlDescription& control : app::WindowDescription.Controls) {
+        if (control.Kind != app::ControlKind::Line)
+            continue;
+        painter.drawLine(TwipsToPixels(static_cast<float>(control.From.X)),
+                         TwipsToPixels(static_cast<float>(control.From.Y)),
+                         TwipsToPixels(static_cast<float>(control.To.X)),
+                         TwipsToPixels(static_cast<float>(control.To.Y)));
+    }
+}
+
+}  // namespace qtui

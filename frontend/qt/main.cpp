@@ -1,0 +1,36 @@
+#include <QApplication>
+#include <cstdlib>
+
+#include "frontend/qt/ExecutableDirectory.h"
+#include "frontend/qt/FormWidget.h"
+#include "frontend/qt/MessageLanguage.h"
+#include "frontend/qt/TerminationSignals.h"
+#include "platform/SystemClock.h"
+
+namespace {
+
+// Wayland lets no program place its own window, and the program reopens where the user left it:
+// prefer X11 through XWayland, unless the user has chosen a platform.
+void PreferX11()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    PreferX11();
+    QApplication application(argc, argv);
+    qtui::LoadQtTranslations(application);
+    const platform::SystemClock clock;
+    const qtui::ExecutableDirectory directory;
+    qtui::FormWidget window(clock, directory);
+    if (!window.Load())
+        return EXIT_FAILURE;
+    qtui::CloseOnTerminationSignals(&window);
+    window.show();
+    const int status = application.exec();
+    return window.HasFailed() ? EXIT_FAILURE : status;
+}

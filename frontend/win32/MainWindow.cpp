@@ -1,0 +1,523 @@
+#include "frontend/win32/MainWindow.h"
+
+#include <optional>
+#include <string>
+
+#include "app/WindowDescription.h"
+#include "app/WindowPolicy.h"
+#include "frontend/win32/FatalErrorBox.h"
+#include "frontend/win32/MessageLanguage.h"
+#include "frontend/win32/ResourceIds.h"
+#include "frontend/win32/Twips.h"
+#include "frontend/win32/WindowDpi.h"
+#include "placement/PlaceablePixels.h"
+#include "platform/ErrorMessage.h"
+#include "platform/ProgramError.h"
+#include "textfile/win32/WideText.h"
+
+namespace win32ui {
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"TodaysBrimsel2009Form1";
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The STATIC class's own procedure, which the labels' windows ask what a screen reader asks.
+WNDPROC staticProcedure = nullptr;
+
+// A label's window never paints: the form paints what shows there in the same pass as the rest,
+// where a window of its own would cost a paint and a copy to the screen of its own, at every start.
+// STATIC would paint itself at once, around the form's painting, on a new text (WM_SETTEXT), font,
+// enabled state or system colour: it gets only the text and font queries, the hit test (which lets
+// a click through to the form) and the accessibility query. The default procedure stores a new text
+// and paints nothing.
+LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_GETFONT:
+    case WM_NCHITTEST:
+    case WM_GETOBJECT:
+        return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+    case WM_PAINT:
+        ValidateRect(window, nullptr);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+COLORREF ToColor(app::Rgb rgb)
+{
+    return RGB(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric)
+{
+    const int size = GetSystemMetrics(sizeMetric);
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ProgramIconId), IMAGE_ICON, size,
+                                         size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    // CS_DBLCLKS: the window reports double-clicks, on the today line among others.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadProgramIcon(instance, SM_CXICON);
+    windowClass.hIconSm = LoadProgramIcon(instance, SM_CXSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ClassName;
+    RegisterClassExW(&windowClass);
+}
+
+// The outer size of a window whose client area has the form's size at `dpi`.
+SIZE FrameSize(UINT dpi)
+{
+    const app::FormDescription& form = app::WindowDescription.Form;
+    RECT frame = {0, 0, TwipsToPixels(form.ClientWidth, dpi), TwipsToPixels(form.ClientHeight, dpi)};
+    AdjustWindowRectEx(&frame, Style, FALSE, 0);
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// A place in twips as a whole pixel at `dpi`, where the window system can take it.
+std::optional<int> PlaceInPixels(float twips, UINT dpi)
+{
+    const double pixels = TwipsToPixelValue(twips, dpi);
+    if (!placement::IsPlaceablePixel(pixels))
+        return std::nullopt;
+    return static_cast<int>(pixels);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
+                       const platform::ProgramDirectory& programDirectory)
+    : form_(*this, clock, programDirectory)
+{
+    for (const app::ControlDescription& control : app::WindowDescription.Controls) {
+        if (control.Kind == app::ControlKind::Label)
+            labels_[app::LabelIndex(control.Id)].Caption = platform::Cp932ToWide(control.Caption);
+    }
+    listBrush_ = CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background));
+
+    placeDpi_ = SystemDpi();
+    RegisterWindowClass(instance, WindowProcedure);
+    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+    // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
+    // round trip to the window system, is needed only on a monitor of another DPI.
+    const SIZE frame = FrameSize(WindowDpi(nullptr));
+    window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
+                              frame.cy, nullptr, nullptr, instance, this);
+    // Windows stacks children in the order they are made, the first on top, and a screen reader
+    // reads them in that order: "Today", the today line, then "Schedule" just before the list, which
+    // it names after the text that comes before it. Nothing shows the stacking otherwise: the labels'
+    // windows paint nothing, and the form paints around the list.
+    for (const platform::ControlId id : app::ReadingOrder) {
+        if (app::Control(id).Kind == app::ControlKind::ListBox)
+            CreateList(instance);
+        else
+            CreateLabel(instance, id);
+    }
+    ApplyDpi(WindowDpi(window_));
+}
+
+MainWindow::~MainWindow()
+{
+    if (window_)
+        DestroyWindow(window_);
+    DeleteObject(listBrush_);
+}
+
+void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
+{
+    LabelFace& face = labels_[app::LabelIndex(id)];
+    // No SS_NOTIFY: a click passes through to the window, which tells a double-click on the today
+    // line by its place.
+    const HWND label = CreateWindowExW(0, L"STATIC", face.Caption.c_str(),
+                                       WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
+                                       instance, nullptr);
+    staticProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure)));
+    face.Window = label;
+}
+
+void MainWindow::CreateList(HINSTANCE instance)
+{
+    // No LBS_SORT: the rows stay in the order they are set. No LBS_DISABLENOSCROLL: the scroll bar
+    // shows only when the rows do not fit. LBS_NOINTEGRALHEIGHT keeps the height as laid out. No
+    // window text: a screen reader would speak it as the list's name, which the heading gives.
+    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT |
+                                LBS_HASSTRINGS,
+                            0, 0, 0, 0, window_, nullptr, instance, nullptr);
+}
+
+void MainWindow::ApplyDpi(UINT dpi)
+{
+    dpi_ = dpi;
+    for (const app::ControlDescription& control : app::WindowDescription.Controls) {
+        if (control.Kind != app::ControlKind::Label)
+            continue;
+        LabelFace& face = labels_[app::LabelIndex(control.Id)];
+        face.Font = CreateControlFont(control.Font, dpi);
+        // Carried by the label's window, as its text is, for whatever reads the window; unpainted.
+        CallWindowProcW(staticProcedure, face.Window, WM_SETFONT, reinterpret_cast<WPARAM>(face.Font.get()), FALSE);
+        const RECT box = TwipsToPixels(control.Box, dpi);
+        SetWindowPos(face.Window, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    const app::ControlDescription& list = app::Control(platform::ControlId::List1);
+    listFont_ = CreateControlFont(list.Font, dpi);
+    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.get()), FALSE);
+    const RECT box = TwipsToPixels(list.Box, dpi);
+    SetWindowPos(list_, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeClientArea();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::SizeClientArea()
+{
+    const app::FormDescription& form = app::WindowDescription.Form;
+    const int width = TwipsToPixels(form.ClientWidth, dpi_);
+    const int height = TwipsToPixels(form.ClientHeight, dpi_);
+    // The frame's size is what the window measures, whatever its theme and DPI: a second pass
+    // catches a caption bar that changed with the width.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT outer, client;
+        GetWindowRect(window_, &outer);
+        GetClientRect(window_, &client);
+        if (client.right == width && client.bottom == height)
+            return;
+        const int frameWidth = (outer.right - outer.left) - client.right;
+        const int frameHeight = (outer.bottom - outer.top) - client.bottom;
+        SetWindowPos(window_, nullptr, 0, 0, width + frameWidth, height + frameHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT fills the background along with the rest, without a flicker
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_PRINTCLIENT: {
+        // A capture of the window (PrintWindow) asks the form to paint into its own device context.
+        RECT client;
+        GetClientRect(window_, &client);
+        PaintForm(reinterpret_cast<HDC>(wParam), client, dpi_, labels_);
+        return 0;
+    }
+    case WM_CTLCOLORLISTBOX: {
+        const app::ControlDescription& list = app::Control(platform::ControlId::List1);
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, ToColor(list.Foreground));
+        SetBkColor(dc, ToColor(list.Background));
+        return reinterpret_cast<LRESULT>(listBrush_);
+    }
+    case WM_SETFOCUS:
+        // The list is the only control that takes the keyboard.
+        SetFocus(list_);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnDoubleClick(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_DPICHANGED: {
+        // Where Windows suggests, so that the window stays under the pointer that dragged it across.
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        ApplyDpi(HIWORD(wParam));
+        return 0;
+    }
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam)
+            OnEndSession();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(ExitStatus());
+        return 0;
+    case WM_NCDESTROY: {
+        const HWND window = window_;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+// The list's client area in the form's coordinates.
+RECT MainWindow::ListClientArea() const
+{
+    RECT area;
+    GetClientRect(list_, &area);
+    MapWindowPoints(list_, window_, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// Whether the form's paint that comes is to cover all of the list's client area, as after a load
+// or at the first show: then the form paints the list's rows too, in the same operation as itself.
+bool MainWindow::PaintCoversTheList() const
+{
+    const HRGN update = CreateRectRgn(0, 0, 0, 0);
+    const RECT list = ListClientArea();
+    const HRGN uncovered = CreateRectRgnIndirect(&list);
+    const bool covers = GetUpdateRgn(window_, update, FALSE) != ERROR &&
+                        CombineRgn(uncovered, uncovered, update, RGN_DIFF) == NULLREGION;
+    DeleteObject(uncovered);
+    DeleteObject(update);
+    return covers;
+}
+
+// Wine puts the window's pixels on the screen after every drawing operation, and so would show the
+// form painted and the list not, or the today line of one load beside the list of the one before.
+// When the whole list is to be painted, the form paints the list's rows into its own picture, as
+// the list would paint them, and puts all of it on the screen in one operation; only the list's
+// frame and scroll bar, painted first, are the list's own.
+void MainWindow::Paint()
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    const RECT listArea = ListClientArea();
+    const bool withTheList = PaintCoversTheList();
+    if (withTheList)
+        SendMessageW(list_, WM_NCPAINT, 1, 0);
+
+    PAINTSTRUCT paint;
+    const HDC screen = BeginPaint(window_, &paint);
+    RECT list;
+    GetWindowRect(list_, &list);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&list), 2);
+    if (withTheList) {
+        // The list's frame and scroll bar around its client area.
+        ExcludeClipRect(screen, list.left, list.top, list.right, listArea.top);
+        ExcludeClipRect(screen, list.left, listArea.bottom, list.right, list.bottom);
+        ExcludeClipRect(screen, list.left, listArea.top, listArea.left, listArea.bottom);
+        ExcludeClipRect(screen, listArea.right, listArea.top, list.right, listArea.bottom);
+    } else {
+        ExcludeClipRect(screen, list.left, list.top, list.right, list.bottom);
+    }
+    // Painted off the screen first, so that the lines never show without the labels beneath.
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    PaintForm(dc, client, dpi_, labels_);
+    if (withTheList) {
+        POINT origin;
+        SetViewportOrgEx(dc, listArea.left, listArea.top, &origin);
+        // The list paints its last row whole, beyond its client area, where its window would clip it.
+        IntersectClipRect(dc, 0, 0, listArea.right - listArea.left, listArea.bottom - listArea.top);
+        SendMessageW(list_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+        SelectClipRgn(dc, nullptr);
+        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    }
+    BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    if (withTheList)
+        ValidateRect(list_, nullptr);
+    EndPaint(window_, &paint);
+}
+
+MainWindow::OneUpdate::OneUpdate(MainWindow& window) : window_(window)
+{
+    SendMessageW(window_.list_, WM_SETREDRAW, FALSE, 0);
+}
+
+MainWindow::OneUpdate::~OneUpdate()
+{
+    SendMessageW(window_.list_, WM_SETREDRAW, TRUE, 0);
+    window_.ShowChanges();
+}
+
+void MainWindow::ShowChanges()
+{
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// The caller ends the program after a failure, each in its own way.
+template <typename Handler>
+bool MainWindow::Dispatch(Handler handler)
+{
+    return app::Dispatch(MessageLanguage, handler,
+                         [this](const std::string& message) { ShowFatalErrorBox(window_, message); });
+}
+
+bool MainWindow::Load()
+{
+    return Dispatch([this] {
+        const OneUpdate update(*this);
+        form_.Form_Load();
+    });
+}
+
+void MainWindow::Show(int showCommand)
+{
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+void MainWindow::OnDoubleClick(POINT point)
+{
+    const RECT box = TwipsToPixels(app::Control(platform::ControlId::Label2).Box, dpi_);
+    if (!PtInRect(&box, point))
+        return;
+    const bool refreshed = Dispatch([this] {
+        const OneUpdate update(*this);
+        form_.Label2_DblClick();
+    });
+    if (!refreshed)
+        DestroyWindow(window_);
+}
+
+void MainWindow::OnClose()
+{
+    std::int16_t cancel = 0;
+    if (!unloaded_) {
+        unloaded_ = true;
+        Dispatch([&] { form_.Form_Unload(cancel); });
+    }
+    // After a failure the program ends all the same.
+    if (cancel == 0 || form_.HasFailed())
+        DestroyWindow(window_);
+}
+
+void MainWindow::OnEndSession()
+{
+    // Windows ends the process once this message returns: save the place now, as at a close, and
+    // only once, though the restart manager may still send a close.
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    std::int16_t cancel = 0;
+    Dispatch([&] { form_.Form_Unload(cancel); });
+}
+
+void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
+{
+    // Shown by the update that ends the load.
+    LabelFace& face = labels_[app::LabelIndex(label)];
+    face.Caption = platform::Cp932ToWide(text);
+    SetWindowTextW(face.Window, face.Caption.c_str());
+}
+
+void MainWindow::ClearList()
+{
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+}
+
+void MainWindow::SetListRow(std::int16_t row, std::string_view text)
+{
+    const LRESULT count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
+    const std::wstring wide = platform::Cp932ToWide(text);
+    const auto address = reinterpret_cast<LPARAM>(wide.c_str());
+    LRESULT result = LB_ERR;
+    if (app::ListRowChange(row, static_cast<long>(count)) == app::RowChange::Append) {
+        result = SendMessageW(list_, LB_ADDSTRING, 0, address);
+    } else {
+        SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(row), 0);
+        result = SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(row), address);
+    }
+    if (result == LB_ERR || result == LB_ERRSPACE)
+        throw platform::ProgramError(platform::ErrorKind::IndexOutOfRange, {},
+                                     platform::NoteText(platform::ErrorNote::ListRefusesRow, std::to_string(row)));
+}
+
+void MainWindow::SelectListRow(std::int16_t row)
+{
+    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+}
+
+RECT MainWindow::PlaceOnScreen() const
+{
+    RECT outer;
+    if (!IsIconic(window_)) {
+        GetWindowRect(window_, &outer);
+        return outer;
+    }
+    // A minimized window stands far off every screen: its place is the one it is restored to, which
+    // Windows gives relative to the work area of its monitor.
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    outer = placement.rcNormalPosition;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+    return outer;
+}
+
+float MainWindow::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const
+{
+    return edge.Twips(
+        pixels, [this](float twips) { return PlaceInPixels(twips, placeDpi_); },
+        [this](long pixel) { return PixelsToTwips(static_cast<int>(pixel), placeDpi_); });
+}
+
+float MainWindow::Top() const
+{
+    return EdgeInTwips(PlaceOnScreen().top, top_);
+}
+
+float MainWindow::Left() const
+{
+    return EdgeInTwips(PlaceOnScreen().left, left_);
+}
+
+bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered)
+{
+    const std::optional<int> pixels = PlaceInPixels(twips, placeDpi_);
+    RECT outer;
+    if (!pixels || !GetWindowRect(window_, &outer))
+        return false;
+    outer.*edge = *pixels;
+    if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+        return false;
+    remembered.Set(twips);
+    return true;
+}
+
+bool MainWindow::SetTop(float top)
+{
+    return MoveEdge(top, &RECT::top, top_);
+}
+
+bool MainWindow::SetLeft(float left)
+{
+    return MoveEdge(left, &RECT::left, left_);
+}
+
+}  // namespace win32ui

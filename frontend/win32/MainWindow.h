@@ -1,0 +1,90 @@
+#pragma once
+
+#include <windows.h>
+
+#include "app/Form1.h"
+#include "app/WindowPolicy.h"
+#include "frontend/win32/ControlFont.h"
+#include "frontend/win32/FormPainter.h"
+#include "platform/FormWindow.h"
+
+namespace win32ui {
+
+// The main window on Win32: built from the window description, it turns window messages into
+// calls of the program's handlers and reports a failing handler in a message box. The labels are
+// STATIC children that never paint, so that their text reaches a screen reader; the window paints
+// them in one pass with itself, with the lines over them. The list is a LISTBOX child above them all.
+// A load changes the labels and the list unseen and ends in one update of the whole window, so
+// that no frame shows a part of two loads.
+class MainWindow : public platform::FormWindow {
+public:
+    MainWindow(HINSTANCE instance, const platform::Clock& clock,
+               const platform::ProgramDirectory& programDirectory);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Runs the load handler; false after a failure, which the user has seen reported.
+    bool Load();
+    void Show(int showCommand);
+    // The program's exit status once the window is gone: 0 after a close, 1 after a failure.
+    int ExitStatus() const { return form_.HasFailed() ? 1 : 0; }
+
+    void SetCaption(platform::ControlId label, std::string_view text) override;
+    void ClearList() override;
+    void SetListRow(std::int16_t row, std::string_view text) override;
+    void SelectListRow(std::int16_t row) override;
+    float Top() const override;
+    float Left() const override;
+    bool SetTop(float top) override;
+    bool SetLeft(float left) override;
+
+private:
+    // Holds back the list's painting while a load changes the labels and the list, then shows all
+    // of it at once, whether the load completed or failed, and before a failure's box shows.
+    class OneUpdate {
+    public:
+        explicit OneUpdate(MainWindow& window);
+        ~OneUpdate();
+        OneUpdate(const OneUpdate&) = delete;
+        OneUpdate& operator=(const OneUpdate&) = delete;
+
+    private:
+        MainWindow& window_;
+    };
+
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateLabel(HINSTANCE instance, platform::ControlId id);
+    void CreateList(HINSTANCE instance);
+    void ApplyDpi(UINT dpi);
+    void SizeClientArea();
+    RECT ListClientArea() const;
+    bool PaintCoversTheList() const;
+    void Paint();
+    void ShowChanges();
+    void OnDoubleClick(POINT point);
+    void OnClose();
+    void OnEndSession();
+    template <typename Handler>
+    bool Dispatch(Handler handler);
+
+    RECT PlaceOnScreen() const;
+    float EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const;
+    bool MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered);
+
+    HWND window_ = nullptr;
+    HWND list_ = nullptr;
+    HBRUSH listBrush_ = nullptr;
+    UINT dpi_ = 96;       // of the client area and its fonts: the monitor's
+    UINT placeDpi_ = 96;  // of places on the screen: the desktop's, the same on every monitor
+    LabelFaces labels_;
+    FontHandle listFont_;
+    app::RememberedEdge top_, left_;
+    // Once the close handler has run (at the end of the session, say), a later close only ends.
+    bool unloaded_ = false;
+    app::Form1 form_;
+};
+
+}  // namespace win32ui

@@ -1,0 +1,87 @@
+#include "app/WindowPolicy.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+#include "platform/ProgramError.h"
+
+namespace {
+
+using app::RowChange;
+
+TEST(WindowPolicy, ListRowAppendsAtTheCountAndReplacesBelowIt)
+{
+    struct Case {
+        std::int16_t row;
+        long count;
+        RowChange change;
+    };
+    for (const Case c : {Case{0, 0, RowChange::Append}, Case{3, 3, RowChange::Append},
+                         Case{0, 3, RowChange::Replace}, Case{2, 3, RowChange::Replace}})
+        EXPECT_EQ(app::ListRowChange(c.row, c.count), c.change) << "row " << c.row << " of " << c.count;
+}
+
+TEST(WindowPolicy, ListRowElsewhereIsAnErrorThatNamesTheRow)
+{
+    struct Case {
+        std::int16_t row;
+        long count;
+    };
+    for (const Case c : {Case{-1, 0}, Case{-1, 3}, Case{4, 3}, Case{1, 0}}) {
+        try {
+            app::ListRowChange(c.row, c.count);
+            ADD_FAILURE() << "row " << c.row << " of " << c.count << " was taken";
+        } catch (const platform::ProgramError& error) {
+            EXPECT_EQ(error.Kind(), platform::ErrorKind::IndexOutOfRange);
+            EXPECT_THAT(error.what(), testing::HasSubstr("Row " + std::to_string(c.row) + " of the list"));
+        }
+    }
+}
+
+// 15 twips to a pixel, rounded to the nearest.
+int PixelOf(float twips)
+{
+    return static_cast<int>(twips / 15 + 0.5f);
+}
+
+float TwipsOf(long pixels)
+{
+    return static_cast<float>(pixels) * 15;
+}
+
+TEST(WindowPolicy, APlaceReadsBackAsSetWhileTheWindowStandsOnItsPixel)
+{
+    app::RememberedEdge edge;
+    EXPECT_EQ(edge.Twips(100, PixelOf, TwipsOf), 1500) << "nothing set: the pixels' twips";
+    edge.Set(1507);
+    EXPECT_EQ(edge.Twips(100, PixelOf, TwipsOf), 1507) << "on the pixel the place gave";
+    EXPECT_EQ(edge.Twips(101, PixelOf, TwipsOf), 1515) << "moved since";
+    edge.Set(1520);
+    EXPECT_EQ(edge.Twips(101, PixelOf, TwipsOf), 1520) << "the last place set";
+}
+
+platform::Language English()
+{
+    return platform::Language::English;
+}
+
+TEST(WindowPolicy, DispatchReportsAFailureInTheUsersLanguage)
+{
+    int reports = 0;
+    std::string reported;
+    const auto report = [&](const std::string& message) {
+        ++reports;
+        reported = message;
+    };
+    EXPECT_TRUE(app::Dispatch(English, [] {}, report));
+    EXPECT_EQ(reports, 0);
+
+    EXPECT_FALSE(app::Dispatch(English, [] { throw std::bad_alloc(); }, report));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reported, "Out of memory");
+}
+
+}  // namespace

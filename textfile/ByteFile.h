@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FilePath.h"
+#include "textfile/ByteSource.h"
+
+namespace platform {
+
+// The few file operations of the program, each implemented once for every operating system (see
+// textfile/posix and textfile/win32). Every failure throws ProgramError, classified and naming the
+// file.
+
+enum class FileType { Missing, Regular, Directory, Other };
+
+// What stands at `path`; a link counts as what it leads to, a link that leads nowhere as Missing.
+FileType TypeOf(const FilePath& path);
+
+// Whether anything at all stands at `path`, a link that leads nowhere included.
+bool EntryExists(const FilePath& path);
+
+// The file that `path` names, through every link on the way: the file a save replaces. Call it
+// only for a regular file that stands.
+FilePath FinalPath(const FilePath& path);
+
+// Throws ProgramError when the regular file at `path` may not be written, without keeping others
+// from it. On Windows a file that another program holds open without sharing is waited for a
+// short while, then reported as in use.
+void CheckWritable(const FilePath& path);
+
+// An open file, closed when it goes.
+class ByteFile : public ByteSource {
+public:
+    enum class Mode {
+        Read,       // an existing regular file, from its start; anything else is refused as NotAFile
+        CreateNew,  // a file made for this one use, for writing; fails where anything stands at its name
+    };
+
+    ByteFile(const FilePath& path, Mode mode);
+    ~ByteFile() override;
+    ByteFile(const ByteFile&) = delete;
+    ByteFile& operator=(const ByteFile&) = delete;
+
+    std::size_t Read(char* buffer, std::size_t size) override;
+    void Write(std::string_view bytes);
+
+    // Puts what was written on the disk, then closes the file.
+    void Commit();
+
+private:
+    FilePath path_;
+    Mode mode_;
+    std::intptr_t handle_;
+};
+
+// Moves `from` to `to`, replacing what stands there, as one step; failures name `to`. On Windows a
+// file that another program holds open is waited for a short while, then reported as in use.
+void RenameOver(const FilePath& from, const FilePath& to);
+
+// Removes the file if it is there, and says nothing when it cannot.
+void RemoveFile(const FilePath& path) noexcept;
+
+// Removes `path` where it is a regular file; a link, a directory or anything else stays, and so
+// does what a link leads to. Says nothing when it cannot.
+void RemoveRegularFile(const FilePath& path) noexcept;
+
+// The names in `directory` that begin with `prefix`; none where it cannot be listed.
+std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix);
+
+// This process's id, and whether a process of a given id still runs.
+unsigned long ThisProcessId();
+bool ProcessRunning(unsigned long id);
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "textfile/ByteSource.h"
+
+namespace platform {
+
+// Splits a text into the fields of the program's data files. A field ends at a comma or at the
+// end of its line (CR LF, a lone CR or a lone LF); blanks (spaces and tabs) in front of it are
+// skipped. A field that begins with a double quote runs to the next double quote, or to the end of
+// its line where that quote is missing, and may hold commas; what stands between its closing quote
+// and its delimiter is dropped. An unquoted field loses the blanks at its end. A byte 0x1A (the
+// end-of-file mark of old editors) ends the text. Works on bytes: none of these delimiters can be
+// the second byte of a double-byte character in code page 932.
+//
+// A text field keeps at most KeptBytes of its bytes, cut after a whole code page 932 character,
+// and reads past the rest without keeping it, so that a field of any length costs no memory.
+class FieldScanner {
+public:
+    static constexpr int EndOfText = -1;
+    // More than any control of the window shows: a row of the list shows fewer than 100 characters.
+    static constexpr std::size_t KeptBytes = 4096;
+
+    explicit FieldScanner(ByteSource& source) : source_(source) {}
+
+    bool AtEnd();
+
+    // The next field. Call it only when AtEnd() is false.
+    std::string ReadText();
+
+    // The text of the next number field, where a blank also ends the field.
+    std::string ReadNumberText();
+
+private:
+    static constexpr char EndOfFileMark = 0x1A;
+
+    // The next byte, or EndOfText; inline, since the scanner asks for every byte.
+    int Peek()
+    {
+        if (next_ == end_ && !Refill())
+            return EndOfText;
+        const char c = buffer_[next_];
+        return c == EndOfFileMark ? EndOfText : static_cast<unsigned char>(c);
+    }
+    // Steps over the byte that Peek() has just shown.
+    void Skip() { ++next_; }
+    bool Refill();
+    // Appends to `text` the bytes from here on for which `keep` holds, up to the end of the text,
+    // while `text` holds fewer than `limit` bytes, and steps over the others; says whether it
+    // stepped over any.
+    template <typename Keep>
+    bool TakeWhile(std::string& text, Keep keep, std::size_t limit);
+    void SkipBlanks();
+    std::string ReadQuoted(std::size_t limit);
+    void SkipToDelimiter();
+    void SkipDelimiter();
+
+    ByteSource& source_;
+    std::array<char, 4096> buffer_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace platform

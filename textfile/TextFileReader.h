@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FilePath.h"
+#include "textfile/ByteFile.h"
+#include "textfile/FieldScanner.h"
+
+namespace platform {
+
+// A text file opened for sequential reading of fields; closed when the reader goes.
+class TextFileReader {
+public:
+    // Throws ProgramError when the file is missing, is not a file or cannot be read.
+    explicit TextFileReader(const FilePath& file);
+
+    bool AtEnd();
+
+    // The next field as text, or as a number; past the end of the file each throws ProgramError.
+    std::string ReadField();
+    float ReadNumber();
+
+private:
+    void ThrowIfAtEnd();
+
+    FilePath file_;
+    ByteFile bytes_;
+    FieldScanner scanner_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/FilePath.h"
+#include "textfile/ByteFile.h"
+
+namespace platform {
+
+// Replaces a text file whole. The new content goes to a temporary file of this save's own, made
+// afresh beside the file it replaces, which Commit() puts on the disk and renames over it, so that
+// a failure or a crash at any point leaves the old file as it was. Where the file is a link, the
+// file that the link names is replaced, and the link stays. Without Commit() the temporary file is
+// removed and the old file stays; what an earlier save that was killed left is removed first.
+class TextFileWriter {
+public:
+    // Throws ProgramError when the old file may not be written or the temporary file cannot be made.
+    explicit TextFileWriter(const FilePath& file);
+    ~TextFileWriter();
+
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // Writes the number and ends the line with CR LF.
+    void WriteNumberLine(float value);
+
+    void Commit();
+
+private:
+    FilePath file_;     // as the user names it, in every message
+    FilePath target_;   // the file that is replaced: `file_`, or what it links to
+    FilePath temporary_;
+    std::optional<ByteFile> bytes_;
+    bool committed_ = false;
+};
+
+}  // namespace platform

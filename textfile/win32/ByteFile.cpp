@@ -1,0 +1,306 @@
+// The file operations of textfile/ByteFile.h on Windows: UTF-16 names, so that any directory name
+// works whatever the system's code page. Part of the core's library in the Windows build.
+#include "textfile/ByteFile.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ProgramError.h"
+#include "textfile/win32/WideText.h"
+
+namespace platform {
+
+namespace {
+
+std::wstring NativeName(const FilePath& path)
+{
+    return Utf8ToWide(path.Text());
+}
+
+// The system's own words for an error, in the user's language, as UTF-8.
+std::string SystemMessage(DWORD error)
+{
+    wchar_t* message = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    std::string text = length > 0 ? WideToUtf8(std::wstring_view(message, length)) : std::string();
+    LocalFree(message);
+    text.erase(text.find_last_not_of(" \r\n") + 1);
+    return text.empty() ? "Windows error " + std::to_string(error) : text;
+}
+
+[[noreturn]] void ThrowFromError(DWORD error, const FilePath& file, ErrorKind otherwise)
+{
+    ErrorKind kind = otherwise;
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        kind = ErrorKind::FileNotFound;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        kind = ErrorKind::AccessDenied;
+        break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        kind = ErrorKind::InUse;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        kind = ErrorKind::DiskFull;
+        break;
+    default:
+        break;
+    }
+    throw ProgramError(kind, file, kind == otherwise ? SystemText(SystemMessage(error)) : BilingualText());
+}
+
+ErrorKind FailureOf(ByteFile::Mode mode)
+{
+    return mode == ByteFile::Mode::Read ? ErrorKind::ReadFailed : ErrorKind::WriteFailed;
+}
+
+HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// Whether two full paths name the same entry, with or without the prefix of long paths.
+bool SamePath(std::wstring_view a, std::wstring_view b)
+{
+    constexpr std::wstring_view longPath = L"\\\\?\\";
+    for (std::wstring_view* path : {&a, &b})
+        if (path->substr(0, longPath.size()) == longPath)
+            path->remove_prefix(longPath.size());
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+bool HeldByAnother(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Scanners, indexers, backup and sync tools hold a file open for moments at a time: an operation
+// that meets one is tried again for this long before the file is reported as in use.
+constexpr ULONGLONG InUseWaitMilliseconds = 500;
+constexpr DWORD InUseRetryMilliseconds = 20;
+
+// Runs `attempt` until it succeeds, or until it fails with an error for which `retry` does not
+// hold, or until the wait for another program is over; returns the last error, or 0.
+template <typename Attempt, typename Retry>
+DWORD RetryWhileHeld(Attempt attempt, Retry retry)
+{
+    const ULONGLONG deadline = GetTickCount64() + InUseWaitMilliseconds;
+    for (;;) {
+        if (attempt())
+            return 0;
+        const DWORD error = GetLastError();
+        if (!retry(error) || GetTickCount64() >= deadline)
+            return error;
+        Sleep(InUseRetryMilliseconds);
+    }
+}
+
+}  // namespace
+
+FileType TypeOf(const FilePath& path)
+{
+    const DWORD attributes = GetFileAttributesW(NativeName(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return FileType::Missing;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return FileType::Directory;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? FileType::Other : FileType::Regular;
+}
+
+bool EntryExists(const FilePath& path)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(NativeName(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetFileAttributesW(NativeName(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    FindClose(search);
+    return true;
+}
+
+FilePath FinalPath(const FilePath& path)
+{
+    const HANDLE handle = CreateFileW(NativeName(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        ThrowFromError(GetLastError(), path, ErrorKind::WriteFailed);
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length >= final.size()) {
+        final.resize(length);
+        length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    }
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (length == 0 || length >= final.size())
+        ThrowFromError(length == 0 ? error : ERROR_FILENAME_EXCED_RANGE, path, ErrorKind::WriteFailed);
+    final.resize(length);
+    return FilePath(WideToUtf8(final));
+}
+
+void CheckWritable(const FilePath& path)
+{
+    // Opened with every kind of sharing, so that the test keeps no other program from the file.
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    const DWORD error = RetryWhileHeld(
+        [&] {
+            handle = CreateFileW(NativeName(path).c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            return handle != INVALID_HANDLE_VALUE;
+        },
+        HeldByAnother);
+    if (HeldByAnother(error))
+        throw ProgramError(ErrorKind::InUse, path);
+    if (error != 0)
+        ThrowFromError(error, path, ErrorKind::WriteFailed);
+    CloseHandle(handle);
+}
+
+ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
+{
+    const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE;
+    const DWORD creation = mode == Mode::CreateNew ? CREATE_NEW : OPEN_EXISTING;
+    // A reader lets an editor keep the file open, and a save replace it; a new file is this
+    // save's own, which others may read but neither write nor remove.
+    const DWORD sharing =
+        mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
+    const HANDLE handle = CreateFileW(NativeName(path_).c_str(), access, sharing, nullptr, creation,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        ThrowFromError(GetLastError(), path_, FailureOf(mode));
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
+    // Devices and pipes open as files do; only a file on a disk is read.
+    if (mode == Mode::Read && GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+        throw ProgramError(ErrorKind::NotAFile, path_);
+    }
+}
+
+ByteFile::~ByteFile()
+{
+    if (Handle(handle_) != INVALID_HANDLE_VALUE)
+        CloseHandle(Handle(handle_));
+}
+
+std::size_t ByteFile::Read(char* buffer, std::size_t size)
+{
+    DWORD count = 0;
+    const DWORD wanted = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+    if (!ReadFile(Handle(handle_), buffer, wanted, &count, nullptr))
+        ThrowFromError(GetLastError(), path_, ErrorKind::ReadFailed);
+    return count;
+}
+
+void ByteFile::Write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD count = 0;
+        const DWORD wanted = bytes.size() > 0x10000000 ? 0x10000000 : static_cast<DWORD>(bytes.size());
+        if (!WriteFile(Handle(handle_), bytes.data(), wanted, &count, nullptr))
+            ThrowFromError(GetLastError(), path_, ErrorKind::WriteFailed);
+        if (count == 0)
+            ThrowFromError(ERROR_WRITE_FAULT, path_, ErrorKind::WriteFailed);
+        bytes.remove_prefix(count);
+    }
+}
+
+void ByteFile::Commit()
+{
+    const HANDLE handle = Handle(handle_);
+    handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+    // Without the flush a power cut soon after a rename over the old file could leave it empty.
+    const bool flushed = mode_ == Mode::Read || FlushFileBuffers(handle);
+    const DWORD flushError = GetLastError();
+    if (!CloseHandle(handle))
+        ThrowFromError(GetLastError(), path_, FailureOf(mode_));
+    if (!flushed)
+        ThrowFromError(flushError, path_, FailureOf(mode_));
+}
+
+void RenameOver(const FilePath& from, const FilePath& to)
+{
+    const std::wstring source = NativeName(from);
+    const std::wstring target = NativeName(to);
+    // A file that another program holds open cannot be replaced, even where it shares deleting;
+    // CheckWritable() has found it writable by then, so a denied access is that other program.
+    const DWORD error = RetryWhileHeld(
+        [&] { return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); },
+        [](DWORD error) { return HeldByAnother(error) || error == ERROR_ACCESS_DENIED; });
+    if (error == 0)
+        return;
+    if (HeldByAnother(error) || error == ERROR_ACCESS_DENIED)
+        throw ProgramError(ErrorKind::InUse, to);
+    ThrowFromError(error, to, ErrorKind::WriteFailed);
+}
+
+void RemoveFile(const FilePath& path) noexcept
+{
+    DeleteFileW(NativeName(path).c_str());
+}
+
+void RemoveRegularFile(const FilePath& path) noexcept
+{
+    // Wine opens a Linux link as the file that it names, attributes and all, and deleting by the
+    // name would remove that file: the file is removed through its handle, and only where the
+    // handle names the path itself.
+    const std::wstring name = NativeName(path);
+    const HANDLE handle = CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    BY_HANDLE_FILE_INFORMATION information;
+    std::wstring final(name.size() + 8, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    const bool regular = GetFileInformationByHandle(handle, &information) &&
+                         !(information.dwFileAttributes &
+                           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    if (regular && length > 0 && length < final.size() && SamePath(std::wstring_view(final.data(), length), name)) {
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    CloseHandle(handle);
+}
+
+std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(NativeName(directory / (std::string(prefix) + "*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::string name = WideToUtf8(found.cFileName);
+        // The pattern also matches short 8.3 names and ignores case; the program's names are exact.
+        if (std::string_view(name).substr(0, prefix.size()) == prefix)
+            names.push_back(std::move(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+unsigned long ThisProcessId()
+{
+    return GetCurrentProcessId();
+}
+
+bool ProcessRunning(unsigned long id)
+{
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+}  // namespace platform
