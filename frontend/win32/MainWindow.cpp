@@ -287,11 +287,10 @@ RECT MainWindow::ListClientArea() const
 
 // Whether the form's paint that comes is to cover all of the list's client area, as after a load
 // or at the first show: then the form paints the list's rows too, in the same operation as itself.
-bool MainWindow::PaintCoversTheList() const
+bool MainWindow::PaintCoversTheList(const RECT& listArea) const
 {
     const HRGN update = CreateRectRgn(0, 0, 0, 0);
-    const RECT list = ListClientArea();
-    const HRGN uncovered = CreateRectRgnIndirect(&list);
+    const HRGN uncovered = CreateRectRgnIndirect(&listArea);
     const bool covers = GetUpdateRgn(window_, update, FALSE) != ERROR &&
                         CombineRgn(uncovered, uncovered, update, RGN_DIFF) == NULLREGION;
     DeleteObject(uncovered);
@@ -309,7 +308,7 @@ void MainWindow::Paint()
     RECT client;
     GetClientRect(window_, &client);
     const RECT listArea = ListClientArea();
-    const bool withTheList = PaintCoversTheList();
+    const bool withTheList = PaintCoversTheList(listArea);
     if (withTheList)
         SendMessageW(list_, WM_NCPAINT, 1, 0);
 

@@ -61,7 +61,7 @@ private:
     void ApplyDpi(UINT dpi);
     void SizeClientArea();
     RECT ListClientArea() const;
-    bool PaintCoversTheList() const;
+    bool PaintCoversTheList(const RECT& listArea) const;
     void Paint();
     void ShowChanges();
     void OnDoubleClick(POINT point);

@@ -52,7 +52,8 @@ public:
     WindowId WaitForMainWindow();
     // The message box with the program's title; throws when none shows within the timeout.
     WindowId WaitForMessageBox();
-    // The box's title and text, as the box copies them to the clipboard at Ctrl+C.
+    // The box's title and text, as the box copies them to the clipboard at Ctrl+C, or as the
+    // launcher reads them from the box where it copies nothing.
     std::string MessageBoxText(WindowId box);
     // Presses the box's default button with the keyboard.
     void Dismiss(WindowId box);

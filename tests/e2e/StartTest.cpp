@@ -10,10 +10,7 @@ namespace {
 
 const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
-int Pixel(int twips)
-{
-    return (twips + layout::TwipsPerPixel / 2) / layout::TwipsPerPixel;
-}
+using layout::Pixel;
 
 class NormalStartTest : public ProgramTest {};
 

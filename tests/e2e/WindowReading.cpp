@@ -30,10 +30,9 @@ bool FormPainted(const Image& client)
     if (client.Width() != layout::ClientWidth || !(client.At(210, 30) == layout::Background) ||
         !(client.At(100, 47) == layout::Background))
         return false;
-    const auto pixel = [](int twips) { return (twips + layout::TwipsPerPixel / 2) / layout::TwipsPerPixel; };
     for (const layout::Line& line : layout::Lines)
-        for (int x = pixel(std::min(line.FromX, line.ToX)); x <= pixel(std::max(line.FromX, line.ToX)); ++x)
-            for (int y = pixel(std::min(line.FromY, line.ToY)); y <= pixel(std::max(line.FromY, line.ToY)); ++y)
+        for (int x = layout::Pixel(std::min(line.FromX, line.ToX)); x <= layout::Pixel(std::max(line.FromX, line.ToX)); ++x)
+            for (int y = layout::Pixel(std::min(line.FromY, line.ToY)); y <= layout::Pixel(std::max(line.FromY, line.ToY)); ++y)
                 if (!(client.At(x, y) == layout::LineColour))
                     return false;
     return true;

@@ -13,6 +13,11 @@ namespace e2e {
 namespace layout {
 
 inline constexpr int TwipsPerPixel = 15;
+// A place in twips as the pixel it falls on.
+inline constexpr int Pixel(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
 inline constexpr int ClientWidth = 212, ClientHeight = 167;
 inline constexpr Rect TodayLine{8, 24, 201, 17};  // Label2: twips (120, 360), 3015 x 255
 inline constexpr Rect List{8, 64, 197, 92};       // List1: twips (120, 960), 2950 x 1380

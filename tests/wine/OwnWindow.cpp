@@ -47,6 +47,12 @@ std::vector<COLORREF> Pixels(HWND window, const RECT& box)
     return pixels;
 }
 
+void ChangeDpi(HWND window, UINT dpi, RECT suggested)
+{
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    HandleMessages();
+}
+
 std::vector<HWND> LabelWindows(HWND window)
 {
     std::vector<HWND> labels;

@@ -22,6 +22,10 @@ void HandleMessages();
 // handling a message: row by row, COLORREF values.
 std::vector<COLORREF> Pixels(HWND window, const RECT& box);
 
+// What Windows sends when the window moves to a monitor of another scale: the new DPI and the
+// window's rectangle there; then the messages that follow are handled.
+void ChangeDpi(HWND window, UINT dpi, RECT suggested);
+
 // The label windows, in the order of the window's children.
 std::vector<HWND> LabelWindows(HWND window);
 

@@ -68,7 +68,7 @@ TEST(WindowFontTest, EachControlHasItsFaceSizeAndWeightAtEachScale)
     }
     RECT outer;
     GetWindowRect(window, &outer);
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&outer));
+    ChangeDpi(window, 144, outer);
     SCOPED_TRACE("on a monitor of 144 DPI");
     ExpectFonts(window, 144);
 }

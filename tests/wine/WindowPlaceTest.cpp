@@ -77,14 +77,6 @@ TEST_P(MinimizedEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensTher
 INSTANTIATE_TEST_SUITE_P(Ends, MinimizedEndTest, ::testing::ValuesIn(MinimizedEnds),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// What Windows sends when the window moves to a monitor of another scale: the new DPI and the
-// window's rectangle there.
-void ChangeDpi(HWND window, UINT dpi, RECT suggested)
-{
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    HandleMessages();
-}
-
 TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
 {
     WindowOnFiles files(May1);
