@@ -21,6 +21,8 @@ Texts TextsOf(ErrorKind kind)
     switch (kind) {
     case ErrorKind::FileNotFound: return {"File not found", "ファイルが見つかりません。"};
     case ErrorKind::AccessDenied: return {"Permission denied", "アクセスが拒否されました。"};
+    case ErrorKind::ReadOnlyFileSystem:
+        return {"Read-only file system", "読み取り専用のファイル システムです。"};
     case ErrorKind::NotAFile: return {"Not a regular file", "通常のファイルではありません。"};
     case ErrorKind::ReadFailed: return {"Read error", "ファイルの読み込み中にエラーが発生しました。"};
     case ErrorKind::WriteFailed: return {"Write error", "ファイルの書き込み中にエラーが発生しました。"};
@@ -44,6 +46,9 @@ Texts TextsOf(ErrorNote note)
     case ErrorNote::IsADirectory: return {"It is a directory.", "フォルダーです。"};
     case ErrorNote::TemporaryFileNotMade:
         return {"The temporary file beside it cannot be created.", "同じフォルダーに一時ファイルを作成できません。"};
+    case ErrorNote::FolderNotWritable:
+        return {"The program writes its files beside itself: it must stand in a folder that you may write.",
+                "このプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてください。"};
     case ErrorNote::ProgramFileNameUnknown:
         return {"The program's own file name is not available.", "プログラム自身のファイル名を取得できません。"};
     case ErrorNote::TopEdge: return {"Top edge: {} twips", "上端: {} トゥイップ"};
@@ -95,6 +100,13 @@ BilingualText Joined(const BilingualText& note, const BilingualText& more)
     if (more.Empty())
         return note;
     return {note.English + ": " + more.English, note.Japanese + ": " + more.Japanese};
+}
+
+BilingualText Followed(const BilingualText& first, const BilingualText& next)
+{
+    if (first.Empty())
+        return next;
+    return {first.English + '\n' + next.English, first.Japanese + '\n' + next.Japanese};
 }
 
 std::string ErrorMessage(ErrorKind kind, const FilePath& file, const BilingualText& detail, Language language)

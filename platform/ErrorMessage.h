@@ -16,6 +16,7 @@ namespace platform {
 enum class ErrorNote {
     IsADirectory,
     TemporaryFileNotMade,
+    FolderNotWritable,
     ProgramFileNameUnknown,
     TopEdge,
     LeftEdge,
@@ -30,6 +31,9 @@ std::string_view ErrorName(ErrorKind kind, Language language);
 
 // `note`, then ": " and `more` (the system's words on the failure beneath it) where there are any.
 BilingualText Joined(const BilingualText& note, const BilingualText& more);
+
+// `first`, then `next` on a line of its own.
+BilingualText Followed(const BilingualText& first, const BilingualText& next);
 
 // The message that the box shows: the kind's text; "File: " and the path, where the error
 // concerns a file; the detail. One line each.

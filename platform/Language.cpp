@@ -9,4 +9,11 @@ Language LanguageOfLocaleName(std::string_view name)
     return code == "ja" ? Language::Japanese : Language::English;
 }
 
+Language LanguageOfLanguageId(std::uint16_t id)
+{
+    constexpr std::uint16_t PrimaryLanguageBits = 0x3ff;
+    constexpr std::uint16_t Japanese = 0x11;
+    return (id & PrimaryLanguageBits) == Japanese ? Language::Japanese : Language::English;
+}
+
 }  // namespace platform

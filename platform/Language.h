@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ inline BilingualText SystemText(std::string text)
 // The language of the messages for a language or locale name as the system gives it: "ja",
 // "ja-JP", "ja_JP.UTF-8", "en_US", "C", or nothing.
 Language LanguageOfLocaleName(std::string_view name);
+
+// The language of the messages for a numeric language identifier, as the system gives the user's
+// interface language: its low ten bits name the language (0x11 Japanese), the rest its territory.
+Language LanguageOfLanguageId(std::uint16_t id);
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 enum class ErrorKind {
     FileNotFound,
     AccessDenied,
+    ReadOnlyFileSystem,
     NotAFile,
     ReadFailed,
     WriteFailed,

@@ -6,8 +6,7 @@ namespace win32ui {
 
 platform::Language MessageLanguage()
 {
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? platform::Language::Japanese
-                                                                       : platform::Language::English;
+    return platform::LanguageOfLanguageId(GetUserDefaultUILanguage());
 }
 
 }  // namespace win32ui

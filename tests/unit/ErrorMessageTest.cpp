@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -25,6 +28,7 @@ std::vector<ErrorKind> AllKinds()
         switch (kind) {
         case ErrorKind::FileNotFound:
         case ErrorKind::AccessDenied:
+        case ErrorKind::ReadOnlyFileSystem:
         case ErrorKind::NotAFile:
         case ErrorKind::ReadFailed:
         case ErrorKind::WriteFailed:
@@ -59,6 +63,62 @@ TEST(ErrorMessageTest, EveryKindInBothLanguagesNamesItsFile)
         EXPECT_EQ(platform::ErrorMessage(platform::ProgramError(kind, File), Language::Japanese),
                   std::string(japanese) + "\nファイル: " + File.Text());
     }
+}
+
+// Each kind's words exactly, as a user reads them: two kinds' texts swapped, or one language's
+// text of a kind replaced by another's, fails here.
+struct KindText {
+    ErrorKind kind;
+    const char* english;
+    const char* japanese;
+};
+
+const KindText KindTexts[] = {
+    {ErrorKind::FileNotFound, "File not found", "ファイルが見つかりません。"},
+    {ErrorKind::AccessDenied, "Permission denied", "アクセスが拒否されました。"},
+    {ErrorKind::ReadOnlyFileSystem, "Read-only file system", "読み取り専用のファイル システムです。"},
+    {ErrorKind::NotAFile, "Not a regular file", "通常のファイルではありません。"},
+    {ErrorKind::ReadFailed, "Read error", "ファイルの読み込み中にエラーが発生しました。"},
+    {ErrorKind::WriteFailed, "Write error", "ファイルの書き込み中にエラーが発生しました。"},
+    {ErrorKind::DiskFull, "Disk full", "ディスクの空き領域が不足しています。"},
+    {ErrorKind::InputPastEnd, "Input past end of file", "ファイルの終わりを越えて読み込もうとしました。"},
+    {ErrorKind::TooManyEntries, "Too many entries: a schedule holds at most 366", "日程が多すぎます。日程は 366 件までです。"},
+    {ErrorKind::IndexOutOfRange, "Subscript out of range", "インデックスが有効範囲にありません。"},
+    {ErrorKind::PositionRefused, "The window system refuses this position", "ウィンドウをこの位置に置くことはできません。"},
+    {ErrorKind::InUse, "The file is in use by another program", "ファイルは別のプログラムが使用中です。"},
+    {ErrorKind::OutOfMemory, "Out of memory", "メモリが不足しています。"},
+};
+
+TEST(ErrorMessageTest, EachKindHasItsOwnWordsInBothLanguages)
+{
+    for (const ErrorKind kind : AllKinds()) {
+        const auto row = std::find_if(std::begin(KindTexts), std::end(KindTexts),
+                                      [kind](const KindText& text) { return text.kind == kind; });
+        ASSERT_NE(row, std::end(KindTexts)) << "kind " << static_cast<int>(kind) << " has no row here";
+        SCOPED_TRACE(row->english);
+        EXPECT_EQ(platform::ErrorName(kind, Language::English), row->english);
+        EXPECT_EQ(platform::ErrorName(kind, Language::Japanese), row->japanese);
+    }
+}
+
+// The place is saved beside the program: where that folder may not be written, the message says so.
+TEST(ErrorMessageTest, AFolderThatCannotBeWrittenIsNamedAsTheCause)
+{
+    const platform::BilingualText detail =
+        platform::Followed(platform::NoteText(platform::ErrorNote::TemporaryFileNotMade),
+                           platform::NoteText(platform::ErrorNote::FolderNotWritable));
+    const platform::ProgramError denied(ErrorKind::AccessDenied, File, detail);
+    EXPECT_EQ(platform::ErrorMessage(denied, Language::English),
+              "Permission denied\nFile: " + File.Text() +
+                  "\nThe temporary file beside it cannot be created."
+                  "\nThe program writes its files beside itself: it must stand in a folder that you may write.");
+    EXPECT_EQ(platform::ErrorMessage(denied, Language::Japanese),
+              "アクセスが拒否されました。\nファイル: " + File.Text() +
+                  "\n同じフォルダーに一時ファイルを作成できません。"
+                  "\nこのプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてください。");
+    // With nothing before it, the note stands alone.
+    EXPECT_EQ(platform::Followed({}, platform::NoteText(platform::ErrorNote::FolderNotWritable)),
+              platform::NoteText(platform::ErrorNote::FolderNotWritable));
 }
 
 TEST(ErrorMessageTest, TheDetailFollowsInTheSameLanguage)
@@ -135,5 +195,37 @@ INSTANTIATE_TEST_SUITE_P(Names, LanguageOfLocaleTest,
                                          LocaleCase{"jam", Language::English}, LocaleCase{"C", Language::English},
                                          LocaleCase{"C.UTF-8", Language::English}, LocaleCase{"POSIX", Language::English},
                                          LocaleCase{"", Language::English}));
+
+// The user's interface language as a numeric identifier: Japanese only for Japanese, whatever
+// its territory bits.
+struct LanguageIdCase {
+    std::uint16_t id;
+    Language language;
+};
+
+std::ostream& operator<<(std::ostream& out, const LanguageIdCase& c)
+{
+    return out << "0x" << std::hex << c.id;
+}
+
+class LanguageOfLanguageIdTest : public testing::TestWithParam<LanguageIdCase> {};
+
+TEST_P(LanguageOfLanguageIdTest, JapaneseOnlyForJapanese)
+{
+    EXPECT_EQ(platform::LanguageOfLanguageId(GetParam().id), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, LanguageOfLanguageIdTest,
+    testing::Values(LanguageIdCase{0x0411, Language::Japanese},   // Japanese (Japan)
+                    LanguageIdCase{0x0011, Language::Japanese},   // Japanese, no territory
+                    LanguageIdCase{0x0409, Language::English},    // English (United States)
+                    LanguageIdCase{0x0809, Language::English},    // English (United Kingdom)
+                    LanguageIdCase{0x0C04, Language::English},    // Chinese (Hong Kong)
+                    LanguageIdCase{0x0412, Language::English},    // Korean
+                    LanguageIdCase{0x0404, Language::English},    // Chinese (Taiwan)
+                    LanguageIdCase{0x0000, Language::English},    // neutral
+                    LanguageIdCase{0x0111, Language::English}));  // 0x11 in its low byte, another language
+                                                                  // in its ten bits
 
 }  // namespace

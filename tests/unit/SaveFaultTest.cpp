@@ -33,6 +33,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* OldPosition = "960\r\n480\r\n";
+// What a save that the folder forbids adds to its message.
+const std::string FolderAdvice =
+    "\nThe program writes its files beside itself: it must stand in a folder that you may write.";
+const std::string TemporaryNotMade = "\nThe temporary file beside it cannot be created.";
 
 struct Handler {
     const char* name;
@@ -74,7 +78,7 @@ struct SaveFault {
     const char* name;
     Fault fault;
     platform::ErrorKind error;
-    const char* detail;
+    std::string detail;
 };
 
 std::ostream& operator<<(std::ostream& out, const SaveFault& c) { return out << c.name; }
@@ -143,9 +147,9 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
     testing::Values(
-        SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile, platform::ErrorKind::AccessDenied, ""},
+        SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile, platform::ErrorKind::AccessDenied, FolderAdvice},
         SaveFault{"ReadOnlyDirectory", Fault::ReadOnlyDirectory, platform::ErrorKind::AccessDenied,
-                  "\nThe temporary file beside it cannot be created."},
+                  TemporaryNotMade + FolderAdvice},
         SaveFault{"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace, platform::ErrorKind::NotAFile,
                   ""},
         SaveFault{"DanglingLinkInPlaceOfThePositionFile", Fault::DanglingLink, platform::ErrorKind::NotAFile,
@@ -160,6 +164,12 @@ public:
         fs::create_directory(where_);
         if (mount("tmpfs", where_.c_str(), "tmpfs", 0, "size=64k") != 0)
             failure_ = std::strerror(errno);
+    }
+    // From now on nothing may write it, as a medium mounted read-only.
+    void MakeReadOnly() const
+    {
+        ASSERT_EQ(mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
+            << std::strerror(errno);
     }
     ~SmallFileSystem()
     {
@@ -209,6 +219,42 @@ TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
                   std::string("Disk full\nFile: ") + tests::PathText(folder / "ichi.txt"));
         EXPECT_EQ(files.Read("full/ichi.txt"), OldPosition);
         EXPECT_EQ(tests::TemporaryFiles(folder), std::vector<std::string>{});
+    }
+}
+
+// A read-only file system is told as such, not as a denied access: no rights would help there.
+TEST(SaveFault, AReadOnlyFileSystemIsNamedAndLeavesTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can mount the file system that this test makes read-only";
+    tests::TestDirectory files;
+    const fs::path folder = files.Path() / "readonly";
+    SmallFileSystem disk(folder);
+    if (!disk.Failure().empty())
+        GTEST_SKIP() << "cannot mount a file system: " << disk.Failure();
+    files.Write("readonly/nittei.txt", "a\r\nb\r\n");
+    files.Write("readonly/ichi.txt", OldPosition);
+    disk.MakeReadOnly();
+    const std::string expected = "Read-only file system\nFile: " + tests::PathText(folder / "ichi.txt");
+
+    for (const Handler& handler : Handlers) {
+        SCOPED_TRACE(handler.name);
+        EXPECT_EQ(SaveAfterFault(folder, [] {}, handler), expected + FolderAdvice);
+        EXPECT_EQ(files.Read("readonly/ichi.txt"), OldPosition);
+        EXPECT_EQ(tests::TemporaryFiles(folder), std::vector<std::string>{});
+    }
+
+    // Where no position file stands yet, the temporary file is the first that cannot be made.
+    const fs::path empty = files.Path() / "empty";
+    SmallFileSystem bare(empty);
+    bare.MakeReadOnly();
+    tests::RecordingWindow window;
+    try {
+        placement::SavePosition(window, tests::FixedDirectory(empty));
+        ADD_FAILURE() << "expected the save to fail";
+    } catch (const platform::ProgramError& error) {
+        EXPECT_EQ(std::string(error.what()), "Read-only file system\nFile: " + tests::PathText(empty / "ichi.txt") +
+                                                 TemporaryNotMade + FolderAdvice);
     }
 }
 

@@ -26,8 +26,10 @@ namespace {
         break;
     case EACCES:
     case EPERM:
-    case EROFS:
         kind = ErrorKind::AccessDenied;
+        break;
+    case EROFS:
+        kind = ErrorKind::ReadOnlyFileSystem;
         break;
     case EISDIR:
         kind = ErrorKind::NotAFile;

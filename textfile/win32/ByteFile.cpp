@@ -41,8 +41,10 @@ std::string SystemMessage(DWORD error)
         kind = ErrorKind::FileNotFound;
         break;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
         kind = ErrorKind::AccessDenied;
+        break;
+    case ERROR_WRITE_PROTECT:
+        kind = ErrorKind::ReadOnlyFileSystem;
         break;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
