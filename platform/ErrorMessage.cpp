@@ -36,6 +36,8 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::InUse:
         return {"The file is in use by another program", "ファイルは別のプログラムが使用中です。"};
     case ErrorKind::OutOfMemory: return {"Out of memory", "メモリが不足しています。"};
+    case ErrorKind::NoWindowSystem:
+        return {"The window system cannot be reached", "ウィンドウ システムに接続できません。"};
     }
     return {"Error", "エラーが発生しました。"};
 }
@@ -51,6 +53,7 @@ Texts TextsOf(ErrorNote note)
                 "このプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてください。"};
     case ErrorNote::ProgramFileNameUnknown:
         return {"The program's own file name is not available.", "プログラム自身のファイル名を取得できません。"};
+    case ErrorNote::WindowSystemName: return {"Window system: {}", "ウィンドウ システム: {}"};
     case ErrorNote::TopEdge: return {"Top edge: {} twips", "上端: {} トゥイップ"};
     case ErrorNote::LeftEdge: return {"Left edge: {} twips", "左端: {} トゥイップ"};
     case ErrorNote::ScheduleEntry: return {"Entry {} of the schedule", "日程の {} 件目"};

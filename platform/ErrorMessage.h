@@ -18,6 +18,7 @@ enum class ErrorNote {
     TemporaryFileNotMade,
     FolderNotWritable,
     ProgramFileNameUnknown,
+    WindowSystemName,
     TopEdge,
     LeftEdge,
     ScheduleEntry,

@@ -23,6 +23,7 @@ enum class ErrorKind {
     PositionRefused,
     InUse,
     OutOfMemory,
+    NoWindowSystem,
 };
 
 // The one error the program raises: it stops the running handler, and the message box shows its

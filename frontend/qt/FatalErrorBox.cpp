@@ -5,11 +5,10 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QShortcut>
-#include <cstdio>
 
 #include "app/WindowDescription.h"
 #include "frontend/qt/Cp932Text.h"
-#include "platform/ErrorMessage.h"
+#include "frontend/qt/ErrorStream.h"
 
 namespace qtui {
 
@@ -35,9 +34,7 @@ void ShowFatalErrorBox(QWidget* parent, const std::string& message)
 {
     // For a program started from a terminal or by a session that keeps a log, where the box is
     // gone once it is dismissed.
-    const std::string line = platform::OneLine(message) + '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    WriteErrorLine(message);
     QMessageBox box(QMessageBox::Critical, Cp932Text(app::WindowDescription.Form.Caption),
                     QString::fromStdString(message), QMessageBox::Ok, parent);
     CopyOnControlC(box);

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
+#include <memory>
 
+#include "frontend/qt/ApplicationStart.h"
 #include "frontend/qt/ExecutableDirectory.h"
 #include "frontend/qt/FormWidget.h"
 #include "frontend/qt/MessageLanguage.h"
@@ -21,9 +24,11 @@ void PreferX11()
 
 int main(int argc, char* argv[])
 {
+    // A closed error stream (a launcher that has gone) then costs only the line, not the program.
+    std::signal(SIGPIPE, SIG_IGN);
     PreferX11();
-    QApplication application(argc, argv);
-    qtui::LoadQtTranslations(application);
+    const std::unique_ptr<QApplication> application = qtui::StartApplication(argc, argv);
+    qtui::LoadQtTranslations(*application);
     const platform::SystemClock clock;
     const qtui::ExecutableDirectory directory;
     qtui::FormWidget window(clock, directory);
@@ -31,6 +36,6 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     qtui::CloseOnTerminationSignals(&window);
     window.show();
-    const int status = application.exec();
+    const int status = application->exec();
     return window.HasFailed() ? EXIT_FAILURE : status;
 }

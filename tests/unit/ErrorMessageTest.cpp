@@ -39,6 +39,7 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::PositionRefused:
         case ErrorKind::InUse:
         case ErrorKind::OutOfMemory:
+        case ErrorKind::NoWindowSystem:
             kinds.push_back(kind);
             continue;
         }
@@ -87,6 +88,7 @@ const KindText KindTexts[] = {
     {ErrorKind::PositionRefused, "The window system refuses this position", "ウィンドウをこの位置に置くことはできません。"},
     {ErrorKind::InUse, "The file is in use by another program", "ファイルは別のプログラムが使用中です。"},
     {ErrorKind::OutOfMemory, "Out of memory", "メモリが不足しています。"},
+    {ErrorKind::NoWindowSystem, "The window system cannot be reached", "ウィンドウ システムに接続できません。"},
 };
 
 TEST(ErrorMessageTest, EachKindHasItsOwnWordsInBothLanguages)

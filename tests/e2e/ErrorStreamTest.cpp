@@ -1,0 +1,172 @@
+// The error stream as the user's surroundings leave it: a pipe that nobody reads any more, no
+// window system to start, a terminal whose encoding is not UTF-8. The program's line follows the
+// locale, and nothing of it keeps the box from showing or brings a core dump.
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramTest.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
+
+class ErrorStreamTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (ProgramLauncher().Name() != "native")
+            GTEST_SKIP() << "the error stream of the Linux build";
+    }
+
+    std::string ErrorStream()
+    {
+        std::ifstream log(Files().WorkDirectory() / "program.log", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(log), {});
+    }
+};
+
+// The error stream a pipe whose reader has gone before the program starts.
+const std::vector<std::string> ClosedErrorStream = {"/bin/bash", "-c", "exec 2> >(exit 0); wait $!; exec \"$@\"",
+                                                    "bash"};
+
+enum class Outcome { FailingStart, FailingSave, NormalRun };
+
+struct ClosedStreamCase {
+    const char* Name;
+    Outcome Run;
+    Environment Settings;
+};
+
+void PrintTo(const ClosedStreamCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const ClosedStreamCase ClosedStreamCases[] = {
+    {"FailingStart", Outcome::FailingStart, {}},
+    {"FailingSave", Outcome::FailingSave, {}},
+    // Qt warns of the missing folder on the error stream.
+    {"NoRuntimeDirectory", Outcome::NormalRun, {{"XDG_RUNTIME_DIR", ""}}},
+};
+
+class ClosedErrorStreamTest : public ErrorStreamTest, public ::testing::WithParamInterface<ClosedStreamCase> {};
+
+TEST_P(ClosedErrorStreamTest, CostsOnlyTheLine)
+{
+    const ClosedStreamCase& c = GetParam();
+    Files().Write("nittei.txt", CodedSchedule(183));
+    if (c.Run != Outcome::FailingStart)
+        Files().Write("ichi.txt", PositionFile(1500, 3000));
+    Program().Start({May1, ClosedErrorStream, c.Settings});
+
+    if (c.Run == Outcome::FailingStart) {
+        Program().Dismiss(ExpectMessageBoxNaming("File not found", "ichi.txt"));
+        EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+        return;
+    }
+    const WindowId window = MainWindow();
+    if (c.Run == Outcome::NormalRun) {
+        CloseAndExpectExit(window);
+        return;
+    }
+    fs::remove(Files().ProgramDirectory() / "ichi.txt");
+    fs::create_directory(Files().ProgramDirectory() / "ichi.txt");
+    Screen().Close(window);
+    Program().Dismiss(ExpectMessageBoxNaming("Not a regular file", "ichi.txt"));
+    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedErrorStreamTest, ::testing::ValuesIn(ClosedStreamCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct NoWindowSystemCase {
+    const char* Name;
+    Environment Settings;
+    const char* Line;  // how the error stream's one line begins
+};
+
+void PrintTo(const NoWindowSystemCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const NoWindowSystemCase NoWindowSystemCases[] = {
+    {"NoDisplay", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}},
+     "The window system cannot be reached Window system: xcb, DISPLAY=\n"},
+    {"NoDisplayInJapanese", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}, {"LANG", "ja_JP.UTF-8"}},
+     "ウィンドウ システムに接続できません。 ウィンドウ システム: xcb, DISPLAY=\n"},
+    {"NoSuchPlatform", {{"QT_QPA_PLATFORM", "nonesuch"}},
+     "The window system cannot be reached Window system: nonesuch, DISPLAY="},
+};
+
+class NoWindowSystemTest : public ErrorStreamTest, public ::testing::WithParamInterface<NoWindowSystemCase> {};
+
+TEST_P(NoWindowSystemTest, OneLineAndStatusOneWithoutACoreDump)
+{
+    const NoWindowSystemCase& c = GetParam();
+    Files().Write("nittei.txt", CodedSchedule(183));
+    Files().Write("ichi.txt", PositionFile(1500, 3000));
+    const auto before = Files().Snapshot();
+    Program().Start({May1, {}, c.Settings});
+
+    // An abort would read 134.
+    EXPECT_EQ(Program().WaitForExit(), 1);
+    const std::string stream = ErrorStream();
+    EXPECT_EQ(stream.rfind(c.Line, 0), 0u) << "the error stream says:\n" << stream;
+    EXPECT_EQ(stream.find('\n'), stream.size() - 1) << "expected one line; the error stream says:\n" << stream;
+    EXPECT_EQ(Files().Snapshot(), before) << "expected the files beside the program to stay as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoWindowSystemTest, ::testing::ValuesIn(NoWindowSystemCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+std::string InEucJp(const std::string& utf8)
+{
+    const iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+    std::string out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &at, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1))
+        throw std::runtime_error("no EUC-JP for the expected text");
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A terminal in EUC-JP shows the line in EUC-JP; the box is right as in any locale.
+TEST_F(ErrorStreamTest, TheLineIsInTheLocalesEncoding)
+{
+    const fs::path locales = Files().WorkDirectory() / "locales";
+    fs::create_directories(locales);
+    ChildProcess localedef({"localedef", "-i", "ja_JP", "-f", "EUC-JP", (locales / "ja_JP.EUC-JP").string()},
+                           {{{"PATH", "/usr/bin:/bin"}}, {}, Files().WorkDirectory() / "localedef.log", -1});
+    ASSERT_EQ(localedef.WaitForExit(Session::Timeout), 0) << "localedef did not compile ja_JP.EUC-JP";
+    Files().Write("nittei.txt", CodedSchedule(183));
+    Program().Start({May1, {}, {{"LANG", "ja_JP.EUC-JP"}, {"LOCPATH", locales.string()}}});
+
+    Program().Dismiss(ExpectMessageBoxNaming("ファイルが見つかりません。", "ichi.txt"));
+    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+    // Qt may say before it that it uses UTF-8 for itself: the program's line is the last.
+    const std::string stream = ErrorStream();
+    const std::string line = stream.substr(stream.rfind('\n', stream.size() - 2) + 1);
+    const std::string begins = InEucJp("ファイルが見つかりません。 ファイル: ");
+    EXPECT_EQ(line.rfind(begins, 0), 0u) << "the error stream says:\n" << stream;
+    EXPECT_EQ(line.substr(line.size() - 9), "ichi.txt\n") << "the error stream says:\n" << stream;
+}
+
+}  // namespace
+}  // namespace e2e
