@@ -38,6 +38,19 @@ kill -0 "$pid" 2>/dev/null && Fail "the program did not end within 10 s"
 
 "$source/scripts/install-desktop" --remove >/dev/null
 [ ! -e "$entry" ] && [ ! -e "$icon" ] || Fail "--remove left the entry or the icon"
+
+# Started at login: the same entry in the session's autostart folder, which an uninstall takes too.
+export XDG_CONFIG_HOME=$TestScratch/config
+autostart=$XDG_CONFIG_HOME/autostart/todays-brimsel.desktop
+"$source/scripts/install-desktop" "$folder" >/dev/null
+[ ! -e "$autostart" ] || Fail "an entry to start at login was written unasked"
+"$source/scripts/install-desktop" --autostart "$folder" >/dev/null
+desktop-file-validate "$autostart" || Fail "the entry to start at login does not validate"
+cmp "$entry" "$autostart" || Fail "the entry to start at login is not the menu's"
+[ -z "$(find "$XDG_CONFIG_HOME/autostart" "$XDG_DATA_HOME/applications" -name '*.desktop.*')" ] ||
+    Fail "a temporary file was left beside the entries"
+"$source/scripts/install-desktop" --uninstall >/dev/null
+[ ! -e "$entry" ] && [ ! -e "$icon" ] && [ ! -e "$autostart" ] || Fail "--uninstall left an entry or the icon"
 # A percent sign no desktop of GLib's would start: refused with a word, and nothing installed.
 percent=$TestScratch/100%
 mkdir "$percent"
@@ -46,4 +59,4 @@ cp "$program" "$percent/"
 grep -q "percent sign" "$TestScratch/refusal" || Fail "the refusal does not say why: $(cat "$TestScratch/refusal")"
 [ ! -e "$entry" ] || Fail "a refused folder left an entry"
 
-echo "desktop entry validates, starts the program and goes again"
+echo "desktop entry validates, starts the program, starts it at login on request and goes again"
