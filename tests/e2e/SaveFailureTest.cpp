@@ -26,8 +26,11 @@ const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 // Written by hand: the program's own rewrite of the same place differs in its bytes.
 constexpr const char* OldPosition = " 1500 , 3000\r\n";
 constexpr int TodayLineX = 200, TodayLineY = 32;
+// What the box adds where the program's folder may not be written.
+constexpr const char* FolderAdvice =
+    "The program writes its files beside itself: it must stand in a folder that you may write.";
 
-enum class SaveFault { ReadOnlyFile, ReadOnlyDirectory, FullDisk };
+enum class SaveFault { ReadOnlyFile, ReadOnlyDirectory, FullDisk, ReadOnlyFileSystem };
 enum class SaveAction { Refresh, Close };
 
 struct SaveFailure {
@@ -44,13 +47,15 @@ void PrintTo(const SaveFailure& c, std::ostream* out)
 }
 
 const SaveFailure SaveFailures[] = {
-    {"ReadOnlyPositionFileAtClose", SaveFault::ReadOnlyFile, SaveAction::Close, "Permission denied", ""},
+    {"ReadOnlyPositionFileAtClose", SaveFault::ReadOnlyFile, SaveAction::Close, "Permission denied", FolderAdvice},
     {"ReadOnlyDirectoryAtRefresh", SaveFault::ReadOnlyDirectory, SaveAction::Refresh, "Permission denied",
      "The temporary file beside it cannot be created."},
     {"ReadOnlyDirectoryAtClose", SaveFault::ReadOnlyDirectory, SaveAction::Close, "Permission denied",
      "The temporary file beside it cannot be created."},
     {"FullDiskAtRefresh", SaveFault::FullDisk, SaveAction::Refresh, "Disk full", ""},
     {"FullDiskAtClose", SaveFault::FullDisk, SaveAction::Close, "Disk full", ""},
+    {"ReadOnlyFileSystemAtClose", SaveFault::ReadOnlyFileSystem, SaveAction::Close, "Read-only file system",
+     FolderAdvice},
 };
 
 // The program's directory moved onto a small file system of its own, which Fill() fills up.
@@ -94,6 +99,13 @@ public:
         std::fclose(filler);
     }
 
+    // From now on nothing may write it, as a medium mounted read-only.
+    void MakeReadOnly() const
+    {
+        ASSERT_EQ(::mount("tmpfs", directory_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=2m"), 0)
+            << std::strerror(errno);
+    }
+
 private:
     fs::path directory_;
     std::string failure_;
@@ -108,9 +120,9 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
     Files().Write("ichi.txt", OldPosition);
     std::optional<SmallDisk> disk;
     StartOptions options{May1, {}, {}};
-    if (c.Fault == SaveFault::FullDisk) {
+    if (c.Fault == SaveFault::FullDisk || c.Fault == SaveFault::ReadOnlyFileSystem) {
         if (::geteuid() != 0)
-            GTEST_SKIP() << "only root can mount the small file system that this test fills";
+            GTEST_SKIP() << "only root can mount the small file system of this test";
         disk.emplace(Files().ProgramDirectory());
         if (!disk->Failure().empty())
             GTEST_SKIP() << "cannot mount a small file system: " << disk->Failure();
@@ -131,6 +143,9 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
         break;
     case SaveFault::FullDisk:
         disk->Fill();
+        break;
+    case SaveFault::ReadOnlyFileSystem:
+        disk->MakeReadOnly();
         break;
     }
     if (c.Action == SaveAction::Refresh)
