@@ -66,20 +66,32 @@ platform::Language English()
     return platform::Language::English;
 }
 
+platform::Language Japanese()
+{
+    return platform::Language::Japanese;
+}
+
 TEST(WindowPolicy, DispatchReportsAFailureInTheUsersLanguage)
 {
-    int reports = 0;
-    std::string reported;
-    const auto report = [&](const std::string& message) {
-        ++reports;
-        reported = message;
+    struct Case {
+        platform::Language (*language)();
+        const char* outOfMemory;
     };
-    EXPECT_TRUE(app::Dispatch(English, [] {}, report));
-    EXPECT_EQ(reports, 0);
+    for (const Case c : {Case{English, "Out of memory"}, Case{Japanese, "メモリが不足しています。"}}) {
+        SCOPED_TRACE(c.outOfMemory);
+        int reports = 0;
+        std::string reported;
+        const auto report = [&](const std::string& message) {
+            ++reports;
+            reported = message;
+        };
+        EXPECT_TRUE(app::Dispatch(c.language, [] {}, report));
+        EXPECT_EQ(reports, 0);
 
-    EXPECT_FALSE(app::Dispatch(English, [] { throw std::bad_alloc(); }, report));
-    EXPECT_EQ(reports, 1);
-    EXPECT_EQ(reported, "Out of memory");
+        EXPECT_FALSE(app::Dispatch(c.language, [] { throw std::bad_alloc(); }, report));
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(reported, c.outOfMemory);
+    }
 }
 
 }  // namespace
