@@ -16,13 +16,13 @@
 #include <thread>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "tests/e2e/ChildProcess.h"
 #include "TodayLineWatch.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace {
 
-using firstframe::ChildProcess;
+using e2e::ChildProcess;
 using firstframe::TodayLineWatch;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -134,12 +134,12 @@ struct Sample {
 std::optional<Sample> MeasureOnce(const Program& program, TodayLineWatch& watch, const Options& options)
 {
     const auto start = std::chrono::steady_clock::now();
-    ChildProcess child(program.Command, program.Directory, options.Log);
+    ChildProcess child(program.Command, {e2e::InheritedEnvironment(), program.Directory, options.Log});
     const auto deadline = start + options.Limit;
     std::optional<Window> window;
     std::optional<double> frameMs;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (child.Poll()) {
+        if (child.HasExited()) {
             std::fprintf(stderr, "%s ended before its today line showed\n", program.Name.c_str());
             return std::nullopt;
         }
@@ -154,22 +154,20 @@ std::optional<Sample> MeasureOnce(const Program& program, TodayLineWatch& watch,
     if (!frameMs) {
         std::fprintf(stderr, "%s showed no filled today line within %lld ms\n", program.Name.c_str(),
                      static_cast<long long>(options.Limit.count()));
-        child.Stop(std::chrono::seconds(2));
         return std::nullopt;
     }
 
     watch.RequestClose(*window);
-    std::optional<firstframe::ChildExit> exit = child.WaitFor(std::chrono::seconds(5));
-    if (!exit) {
+    if (!child.WaitForExit(std::chrono::seconds(5))) {
         std::fprintf(stderr, "%s did not end within 5 s of its close\n", program.Name.c_str());
-        child.Stop(std::chrono::seconds(2));
         return std::nullopt;
     }
+    child.End();
     // The next start must not find this one's window.
     const auto gone = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (watch.FindWindow() && std::chrono::steady_clock::now() < gone)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return Sample{*frameMs, exit->PeakResidentKib};
+    return Sample{*frameMs, child.PeakResidentKib().value_or(0)};
 }
 
 template <typename T>

@@ -21,8 +21,8 @@ struct LabelFace {
 using LabelFaces = std::array<LabelFace, app::LabelCount>;
 
 // Paints what the window itself draws, from the bottom of the stacking order up: the background,
-// the labels, then the lines over them. The labels' own windows paint their boxes with it too; the
-// list box, a child window, paints itself above all these.
+// the labels, then the lines over them. The labels' own windows never paint: they carry the text
+// for screen readers and hit testing. The list box, a child window, paints itself above all these.
 void PaintForm(HDC dc, const RECT& client, UINT dpi, const LabelFaces& labels);
 
 }  // namespace win32ui

@@ -4,6 +4,7 @@
 
 #include "frontend/qt/FormWidget.h"
 #include "tests/desktop/ProgramFixture.h"
+#include "tests/support/FakeHost.h"
 
 using namespace std::chrono;
 
@@ -78,7 +79,7 @@ void AccessibilityTest::ScreenReaderReadsTheWindow()
     QFETCH(QString, todayLine);
     QFETCH(QStringList, rows);
 
-    const desktoptests::FixedClock clock(today);
+    const tests::FixedClock clock(today);
     // "4/7 オウルズ", "4/8 ライノス", "4/9 試合なし" in code page 932.
     const desktoptests::ProgramFolder folder("4/7 \x83\x49\x83\x45\x83\x8b\x83\x59\r\n"
                                              "4/8 \x83\x89\x83\x43\x83\x6d\x83\x58\r\n"

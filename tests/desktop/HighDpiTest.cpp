@@ -4,6 +4,7 @@
 
 #include "frontend/qt/FormWidget.h"
 #include "tests/desktop/ProgramFixture.h"
+#include "tests/support/FakeHost.h"
 
 using namespace std::chrono;
 
@@ -43,7 +44,7 @@ void HighDpiTest::initTestCase()
     factor_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(&ok);
     QVERIFY(ok);
 
-    const desktoptests::FixedClock clock(2009y / October / 7);
+    const tests::FixedClock clock(2009y / October / 7);
     const desktoptests::ProgramFolder folder("4/7\r\n");
     qtui::FormWidget window(clock, folder);
     QVERIFY(window.Load());

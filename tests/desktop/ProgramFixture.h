@@ -4,19 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "platform/Clock.h"
 #include "platform/ProgramDirectory.h"
 
 namespace desktoptests {
-
-class FixedClock : public platform::Clock {
-public:
-    explicit FixedClock(std::chrono::year_month_day today) : today_(today) {}
-    std::chrono::year_month_day Today() const override { return today_; }
-
-private:
-    std::chrono::year_month_day today_;
-};
 
 // The program's folder for one test: a fresh directory with a schedule and a position file.
 class ProgramFolder : public platform::ProgramDirectory {

@@ -15,7 +15,8 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/WindowReading.h"
-#include "tests/unit/BadBytes.h"
+#include "tests/support/BadBytes.h"
+#include "tests/support/NumberedLines.h"
 
 namespace e2e {
 namespace {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -105,7 +106,8 @@ ChildProcess::~ChildProcess()
     End();
 }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(other.pid_), status_(other.status_)
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(other.pid_), status_(other.status_), peakResidentKib_(other.peakResidentKib_)
 {
     other.pid_ = -1;
 }
@@ -147,8 +149,22 @@ void ChildProcess::End(std::chrono::milliseconds grace)
     // Whatever the leader left behind in its group goes with it; then the leader is reaped.
     ::kill(-pid_, SIGKILL);
     int waitStatus = 0;
-    ::waitpid(pid_, &waitStatus, 0);
+    rusage usage{};
+    if (::wait4(pid_, &waitStatus, 0, &usage) == pid_)
+        peakResidentKib_ = usage.ru_maxrss;
     pid_ = -1;
+}
+
+Environment InheritedEnvironment()
+{
+    Environment environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            environment.emplace(text.substr(0, equals), text.substr(equals + 1));
+    }
+    return environment;
 }
 
 std::string EnvironmentValue(const char* name, const std::string& fallback)

@@ -43,10 +43,17 @@ public:
     // Asks the process group to end (SIGTERM), and kills it if it has not ended within `grace`.
     void End(std::chrono::milliseconds grace = std::chrono::milliseconds(3000));
 
+    // The largest resident set the process reached, once End() has reaped it.
+    std::optional<long> PeakResidentKib() const { return peakResidentKib_; }
+
 private:
     pid_t pid_ = -1;
     std::optional<int> status_;
+    std::optional<long> peakResidentKib_;
 };
+
+// This process's own environment, for a child that should see what this one sees.
+Environment InheritedEnvironment();
 
 // `name`'s value in this process's environment, or `fallback`.
 std::string EnvironmentValue(const char* name, const std::string& fallback);

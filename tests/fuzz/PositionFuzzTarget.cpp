@@ -11,32 +11,15 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "RecordingWindow.h"
 #include "placement/PositionFile.h"
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
-#include "platform/FormWindow.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
 #include "textfile/NumberText.h"
 
 namespace {
-
-class PlacedWindow : public platform::FormWindow {
-public:
-    PlacedWindow(float top, float left) : top_(top), left_(left) {}
-
-    void SetCaption(platform::ControlId, std::string_view) override {}
-    void ClearList() override {}
-    void SetListRow(std::int16_t, std::string_view) override {}
-    void SelectListRow(std::int16_t) override {}
-    float Top() const override { return top_; }
-    float Left() const override { return left_; }
-    bool SetTop(float top) override { return top_ = top, true; }
-    bool SetLeft(float left) override { return left_ = left, true; }
-
-private:
-    float top_, left_;
-};
 
 class ScratchProgramDirectory : public platform::ProgramDirectory {
 public:
@@ -54,7 +37,10 @@ void CheckRoundTrip(float top, float left)
     if (!std::isfinite(top) || !std::isfinite(left))
         return;
     const ScratchProgramDirectory directory;
-    placement::SavePosition(PlacedWindow(top, left), directory);
+    tests::RecordingWindow window;
+    window.top = top;
+    window.left = left;
+    placement::SavePosition(window, directory);
     fuzz::Require(ReadWhole(placement::PositionFilePath(directory.Path())) ==
                       platform::FormatNumber(top) + "\r\n" + platform::FormatNumber(left) + "\r\n",
                   "the position file is not the two values on two lines");

@@ -11,7 +11,7 @@
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
 #include "schedule/ScheduleEntries.h"
-#include "tests/unit/BytesInMemory.h"
+#include "tests/support/BytesInMemory.h"
 #include "textfile/FieldScanner.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BadBytes.h"
+#include "NumberedLines.h"
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"

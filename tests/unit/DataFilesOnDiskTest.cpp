@@ -1,5 +1,6 @@
 // The two data files in a directory whose name is not ASCII, where the platforms differ: Windows
 // names files in UTF-16, Linux in bytes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
 #include "FakeHost.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 
@@ -56,16 +58,11 @@ TEST(DataFilesOnDisk, AnErrorNamesAJapanesePathAsItIs)
 {
     const tests::TestDirectory base;
     const std::filesystem::path directory = JapaneseDirectory(base);
-    try {
-        placement::ReadPosition(tests::FilePathOf(directory));
-        FAIL() << "no error for a missing ichi.txt";
-    } catch (const platform::ProgramError& error) {
-        EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
-        EXPECT_NE(std::string(error.what()).find(tests::PathText(directory / "ichi.txt")), std::string::npos)
-            << error.what();
-        EXPECT_NE(std::string(error.what()).find("\xe4\xba\x88\xe5\xae\x9a"), std::string::npos)
-            << "expected the directory's name in UTF-8: " << error.what();
-    }
+    // The directory's name in UTF-8, as the path names it.
+    EXPECT_THAT([&] { placement::ReadPosition(tests::FilePathOf(directory)); },
+                tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::FileNotFound),
+                                             tests::SaysInEnglish(tests::PathText(directory / "ichi.txt")),
+                                             tests::SaysInEnglish("\xe4\xba\x88\xe5\xae\x9a"))));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/BytesInMemory.h"
+#include "BytesInMemory.h"
 #include "textfile/FieldScanner.h"
 
 namespace {

@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "FakeHost.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
@@ -21,19 +23,6 @@ protected:
     {
         files.Write("nittei.txt", "a\r\nb\r\nc\r\n");
         files.Write("ichi.txt", "960\r\n480\r\n");
-    }
-
-    // Runs `handler` and returns the kind of error it raised.
-    template <typename Handler>
-    platform::ErrorKind Failure(Handler handler)
-    {
-        try {
-            handler();
-        } catch (const platform::ProgramError& error) {
-            return error.Kind();
-        }
-        ADD_FAILURE() << "the handler did not fail";
-        return {};
     }
 
     tests::TestDirectory files;
@@ -80,7 +69,7 @@ TEST_F(Form1Test, AFailedReadingLeavesTheWindowAndTheFilesAlone)
         tests::RecordingWindow otherWindow;
         app::Form1 otherForm(otherWindow, clock, otherDirectory);
 
-        EXPECT_EQ(Failure([&] { otherForm.Form_Load(); }), c.error);
+        EXPECT_THAT([&] { otherForm.Form_Load(); }, tests::Raises(tests::IsError(c.error)));
         EXPECT_TRUE(otherWindow.calls.empty());
         EXPECT_EQ(otherFiles.Exists("ichi.txt"), !(c.bytes.empty() && c.file == std::string("ichi.txt")));
         if (std::string(c.file) != "ichi.txt") {
@@ -92,7 +81,7 @@ TEST_F(Form1Test, AFailedReadingLeavesTheWindowAndTheFilesAlone)
 TEST_F(Form1Test, ARefusedPlaceStopsTheLoadAfterTheDisplayIsFilled)
 {
     window.refuseTop = true;
-    EXPECT_EQ(Failure([&] { form.Form_Load(); }), platform::ErrorKind::PositionRefused);
+    EXPECT_THAT([&] { form.Form_Load(); }, tests::Raises(tests::IsError(platform::ErrorKind::PositionRefused)));
     EXPECT_EQ(window.calls, (Calls{"caption", "clear", "row", "select", "top"}));
 }
 
@@ -129,7 +118,7 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
     std::filesystem::remove(files.Path() / "nittei.txt");
     window.top = 600;
     window.calls.clear();
-    EXPECT_EQ(Failure([&] { form.Label2_DblClick(); }), platform::ErrorKind::FileNotFound);
+    EXPECT_THAT([&] { form.Label2_DblClick(); }, tests::Raises(tests::IsError(platform::ErrorKind::FileNotFound)));
     EXPECT_EQ(files.Read("ichi.txt"), "600\r\n480\r\n");
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(form.HasFailed());
@@ -150,7 +139,7 @@ TEST_F(Form1Test, ARefreshThatCannotSaveDoesNotReload)
     std::filesystem::create_directory(files.Path() / "ichi.txt");
     files.Write("nittei.txt", "x\r\ny\r\n");
     window.calls.clear();
-    EXPECT_EQ(Failure([&] { form.Label2_DblClick(); }), platform::ErrorKind::NotAFile);
+    EXPECT_THAT([&] { form.Label2_DblClick(); }, tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(window.todayLine, "b");
 }
@@ -161,7 +150,7 @@ TEST_F(Form1Test, ACloseThatCannotSaveFailsAndLeavesTheOldFile)
     tests::BlockTemporaryNames(files.Path(), "ichi.txt");
     window.top = 600;
     std::int16_t cancel = 1;
-    EXPECT_EQ(Failure([&] { form.Form_Unload(cancel); }), platform::ErrorKind::NotAFile);
+    EXPECT_THAT([&] { form.Form_Unload(cancel); }, tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
     EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
 }
 

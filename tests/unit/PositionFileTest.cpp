@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "placement/ApplyPosition.h"
@@ -63,12 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadPosition, AMissingFileIsNotFound)
 {
     tests::TestDirectory directory;
-    try {
-        placement::ReadPosition(tests::FilePathOf(directory.Path()));
-        FAIL() << "a missing file was read";
-    } catch (const platform::ProgramError& error) {
-        EXPECT_EQ(error.Kind(), platform::ErrorKind::FileNotFound);
-    }
+    EXPECT_THAT([&] { placement::ReadPosition(tests::FilePathOf(directory.Path())); },
+                tests::Raises(tests::IsError(platform::ErrorKind::FileNotFound)));
     EXPECT_FALSE(directory.Exists("ichi.txt"));
 }
 
@@ -121,12 +119,9 @@ TEST(SavePosition, AFailedSaveLeavesTheOldFile)
     tests::BlockTemporaryNames(directory.Path(), "ichi.txt");
     tests::RecordingWindow window;
     window.top = 600;
-    try {
-        placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
-        FAIL() << "the save went through";
-    } catch (const platform::ProgramError& error) {
-        EXPECT_EQ(error.File(), tests::FilePathOf(directory.Path() / "ichi.txt"));
-    }
+    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(directory.Path())); },
+                tests::Raises(testing::Property(&platform::ProgramError::File,
+                                                tests::FilePathOf(directory.Path() / "ichi.txt"))));
     EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
 }
 
@@ -135,12 +130,8 @@ TEST(SavePosition, ADirectoryInPlaceOfTheFileIsNoFile)
     tests::TestDirectory directory;
     std::filesystem::create_directory(directory.Path() / "ichi.txt");
     tests::RecordingWindow window;
-    try {
-        placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
-        FAIL() << "the save went through";
-    } catch (const platform::ProgramError& error) {
-        EXPECT_EQ(error.Kind(), platform::ErrorKind::NotAFile);
-    }
+    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(directory.Path())); },
+                tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
     EXPECT_TRUE(std::filesystem::is_directory(directory.Path() / "ichi.txt"));
 }
 
@@ -159,13 +150,9 @@ TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFile)
         tests::RecordingWindow window;
         window.refuseTop = refuseTop;
         window.refuseLeft = !refuseTop;
-        try {
-            placement::ApplyPosition({1e30f, 480, platform::FilePath("/somewhere/ichi.txt")}, window);
-            FAIL() << "a refused place was applied";
-        } catch (const platform::ProgramError& error) {
-            EXPECT_EQ(error.Kind(), platform::ErrorKind::PositionRefused);
-            EXPECT_EQ(error.File(), platform::FilePath("/somewhere/ichi.txt"));
-        }
+        const platform::FilePath file("/somewhere/ichi.txt");
+        EXPECT_THAT([&] { placement::ApplyPosition({1e30f, 480, file}, window); },
+                    tests::Raises(tests::IsError(platform::ErrorKind::PositionRefused, file)));
         EXPECT_EQ(window.calls.size(), refuseTop ? 1u : 2u);
     }
 }

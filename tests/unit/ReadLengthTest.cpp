@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "NumberedLines.h"
 #include "TestFiles.h"
+#include "WaitForChild.h"
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
@@ -25,14 +27,6 @@
 #endif
 
 namespace {
-
-std::string Lines(int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += std::to_string(i) + "\r\n";
-    return bytes;
-}
 
 // Bytes that this process has read from files so far, or nothing where the system does not say.
 std::optional<long long> BytesRead()
@@ -50,7 +44,7 @@ std::optional<long long> BytesRead()
 TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
 {
     tests::TestDirectory files;
-    const std::string bytes = Lines(100000);
+    const std::string bytes = tests::NumberedLines(100000);
     files.Write("nittei.txt", bytes);
     files.Write("ichi.txt", bytes);
     const auto before = BytesRead();
@@ -97,9 +91,7 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
             _exit(4);
         }
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = tests::WaitForChild(child);
     EXPECT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: it read the file; 3: another error; 4: not the program's error";
 #endif

@@ -21,6 +21,7 @@
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
+#include "WaitForChild.h"
 #include "Unprivileged.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
@@ -279,9 +280,7 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
         }
         usleep(static_cast<useconds_t>(attempt * 250));
         kill(child, SIGKILL);
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        const int status = tests::WaitForChild(child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "attempt " << attempt;
         const std::string saved = files.Read("ichi.txt");
         EXPECT_TRUE(saved == OldPosition || saved == "600\r\n-150\r\n") << "attempt " << attempt << ": " << saved;

@@ -18,6 +18,7 @@
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
+#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
@@ -50,9 +51,7 @@ unsigned long EndedProcess()
     const pid_t child = fork();
     if (child == 0)
         _exit(0);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    tests::WaitForChild(child);
     return static_cast<unsigned long>(child);
 }
 
@@ -249,9 +248,7 @@ TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
         close(start[0]);
         close(start[1]);  // both copies go at once
         for (const pid_t copy : copies) {
-            int status = 0;
-            while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
-            }
+            const int status = tests::WaitForChild(copy);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
         const std::string saved = files.Read("ichi.txt");

@@ -8,6 +8,8 @@
 #include <exception>
 #include <system_error>
 
+#include "WaitForChild.h"
+
 namespace tests {
 
 namespace {
@@ -87,9 +89,7 @@ std::string RunUnprivileged(const std::function<std::string()>& job)
             break;
     }
     close(pipeEnds[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = tests::WaitForChild(child);
     if (WIFSIGNALED(status))
         return result + " (the child was ended by signal " + std::to_string(WTERMSIG(status)) + ")";
     return result;

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "ProgramErrorMatcher.h"
 #include "platform/ProgramError.h"
 
 namespace {
@@ -31,13 +32,10 @@ TEST(WindowPolicy, ListRowElsewhereIsAnErrorThatNamesTheRow)
         long count;
     };
     for (const Case c : {Case{-1, 0}, Case{-1, 3}, Case{4, 3}, Case{1, 0}}) {
-        try {
-            app::ListRowChange(c.row, c.count);
-            ADD_FAILURE() << "row " << c.row << " of " << c.count << " was taken";
-        } catch (const platform::ProgramError& error) {
-            EXPECT_EQ(error.Kind(), platform::ErrorKind::IndexOutOfRange);
-            EXPECT_THAT(error.what(), testing::HasSubstr("Row " + std::to_string(c.row) + " of the list"));
-        }
+        SCOPED_TRACE("row " + std::to_string(c.row) + " of " + std::to_string(c.count));
+        EXPECT_THAT([&] { app::ListRowChange(c.row, c.count); },
+                    tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::IndexOutOfRange),
+                                                 tests::SaysInEnglish("Row " + std::to_string(c.row) + " of the list"))));
     }
 }
 
@@ -68,20 +66,32 @@ platform::Language English()
     return platform::Language::English;
 }
 
+platform::Language Japanese()
+{
+    return platform::Language::Japanese;
+}
+
 TEST(WindowPolicy, DispatchReportsAFailureInTheUsersLanguage)
 {
-    int reports = 0;
-    std::string reported;
-    const auto report = [&](const std::string& message) {
-        ++reports;
-        reported = message;
+    struct Case {
+        platform::Language (*language)();
+        const char* outOfMemory;
     };
-    EXPECT_TRUE(app::Dispatch(English, [] {}, report));
-    EXPECT_EQ(reports, 0);
+    for (const Case c : {Case{English, "Out of memory"}, Case{Japanese, "メモリが不足しています。"}}) {
+        SCOPED_TRACE(c.outOfMemory);
+        int reports = 0;
+        std::string reported;
+        const auto report = [&](const std::string& message) {
+            ++reports;
+            reported = message;
+        };
+        EXPECT_TRUE(app::Dispatch(c.language, [] {}, report));
+        EXPECT_EQ(reports, 0);
 
-    EXPECT_FALSE(app::Dispatch(English, [] { throw std::bad_alloc(); }, report));
-    EXPECT_EQ(reports, 1);
-    EXPECT_EQ(reported, "Out of memory");
+        EXPECT_FALSE(app::Dispatch(c.language, [] { throw std::bad_alloc(); }, report));
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(reported, c.outOfMemory);
+    }
 }
 
 }  // namespace

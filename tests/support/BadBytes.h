@@ -17,13 +17,4 @@ inline std::string BinaryGarbage()
     return bytes;
 }
 
-// `count` CR LF lines, each holding its own number.
-inline std::string NumberedLines(int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += std::to_string(i) + "\r\n";
-    return bytes;
-}
-
 }  // namespace tests
