@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Owners, SaveKeepsAccessTest, testing::ValuesIn(AccessCa
                          [](const testing::TestParamInfo<AccessCase>& info) { return info.param.name; });
 
 // The owner cannot be kept by a user who is not root: the file becomes the saving user's, with
-// its mode, as it did before the save kept anything.
+// its mode, as it did before the save kept anything. Its group, one of the user's, is kept, where
+// the folder would give a new file the folder's own group.
 TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
 {
     if (geteuid() != 0)
@@ -83,8 +84,10 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
     tests::TestDirectory files;
     files.Write("ichi.txt", "960\r\n480\r\n");
     const fs::path file = files.Path() / "ichi.txt";
-    ASSERT_EQ(chmod(file.c_str(), 0646), 0);
-    ASSERT_EQ(chmod(files.Path().c_str(), 0777), 0);
+    ASSERT_EQ(chown(file.c_str(), 0, NoGroup), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0662), 0);
+    ASSERT_EQ(chown(files.Path().c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(files.Path().c_str(), 02777), 0);
 
     const std::string outcome = tests::RunUnprivileged([&] {
         try {
@@ -99,8 +102,9 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
     EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
     struct stat status;
     ASSERT_EQ(stat(file.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0646u);
+    EXPECT_EQ(status.st_mode & 07777, 0662u);
     EXPECT_EQ(status.st_uid, Nobody);
+    EXPECT_EQ(status.st_gid, NoGroup);
 }
 
 }  // namespace
