@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,10 +290,32 @@ TEST_P(SaveInPlaceTest, SavesOrFailsAndLeavesWhatItShould)
 INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases),
                          [](const testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
 
-// Two copies close at the same moment, round after round: each save goes through whole, and
-// the file then holds the one place or the other, never a mix, with nothing left beside it.
-TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
+// Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
+// other such namespace, and ends with its status; as itself where namespaces cannot be made.
+void InNamespace(bool ownNamespace, const std::function<int()>& save)
 {
+    if (!ownNamespace || unshare(CLONE_NEWPID) != 0)
+        _exit(save());
+    const pid_t first = fork();
+    if (first == 0)
+        _exit(save());
+    int status = 0;
+    while (waitpid(first, &status, 0) < 0 && errno == EINTR) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 2);
+}
+
+// Two copies close at the same moment, round after round, as processes of one system or each
+// in a PID namespace of its own (containers, sandboxes), where both have the same id: each save
+// goes through whole, and the file then holds the one place or the other, never a mix, with
+// nothing left beside it.
+class SaveTogether : public testing::TestWithParam<bool> {};
+
+TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
+{
+    const bool ownNamespaces = GetParam();
+    if (ownNamespaces && geteuid() != 0)
+        GTEST_SKIP() << "only root may make PID namespaces";
     tests::TestDirectory files;
     files.Write("ichi.txt", OldPosition);
     const tests::FixedDirectory directory(files.Path());
@@ -311,16 +334,18 @@ TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
                 char go;
                 while (read(start[0], &go, 1) < 0 && errno == EINTR) {
                 }
-                tests::RecordingWindow window;
-                window.top = copy == 0 ? 1500 : -45;
-                window.left = copy == 0 ? 3000 : 15;
-                try {
-                    placement::SavePosition(window, directory);
-                    _exit(0);
-                } catch (const platform::ProgramError& error) {
-                    std::fprintf(stderr, "%s\n", error.what());
-                    _exit(1);
-                }
+                InNamespace(ownNamespaces, [&] {
+                    tests::RecordingWindow window;
+                    window.top = copy == 0 ? 1500 : -45;
+                    window.left = copy == 0 ? 3000 : 15;
+                    try {
+                        placement::SavePosition(window, directory);
+                        return 0;
+                    } catch (const platform::ProgramError& error) {
+                        std::fprintf(stderr, "%s\n", error.what());
+                        return 1;
+                    }
+                });
             }
         }
         close(start[0]);
@@ -336,5 +361,10 @@ TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InTwoPidNamespaces" : "OnOneSystem";
+                         });
 
 }  // namespace
