@@ -37,7 +37,10 @@ class ByteFile : public ByteSource {
 public:
     enum class Mode {
         Read,       // an existing regular file, from its start; anything else is refused as NotAFile
-        CreateNew,  // a file made for this one use, for writing; fails where anything stands at its name
+        // A file made for this one use, for writing, and locked for as long as it is open, so that
+        // no other copy of the program takes it for a leftover; fails where anything stands at its
+        // name, and as FileNotFound where another copy removed it before the lock took.
+        CreateNew,
     };
 
     ByteFile(const FilePath& path, Mode mode);
@@ -48,7 +51,12 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override;
     void Write(std::string_view bytes);
 
-    // Puts what was written on the disk, then closes the file.
+    // Gives the new file the permissions of `file`, which it is to replace: on Linux its mode,
+    // its group where the user belongs to it, its owner where the process may give files away.
+    // On Windows a new file takes what its folder passes on, as the file it replaces did.
+    void KeepAccessOf(const FilePath& file);
+
+    // Puts what was written on the disk. The file stays open, and locked, until it goes.
     void Commit();
 
 private:
@@ -64,15 +72,15 @@ void RenameOver(const FilePath& from, const FilePath& to);
 // Removes the file if it is there, and says nothing when it cannot.
 void RemoveFile(const FilePath& path) noexcept;
 
-// Removes `path` where it is a regular file; a link, a directory or anything else stays, and so
-// does what a link leads to. Says nothing when it cannot.
-void RemoveRegularFile(const FilePath& path) noexcept;
+// Removes `path` where it is a regular file that no open file holds locked: what a save that was
+// killed left. A file that a save is writing stays, and so do a link, a directory or anything
+// else, and what a link leads to. Says nothing when it cannot.
+void RemoveLeftover(const FilePath& path) noexcept;
 
 // The names in `directory` that begin with `prefix`; none where it cannot be listed.
 std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix);
 
-// This process's id, and whether a process of a given id still runs.
+// This process's id, which keeps the temporary names of running copies apart.
 unsigned long ThisProcessId();
-bool ProcessRunning(unsigned long id);
 
 }  // namespace platform

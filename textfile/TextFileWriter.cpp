@@ -1,5 +1,6 @@
 #include "textfile/TextFileWriter.h"
 
+#include <cstddef>
 #include <new>
 #include <string>
 #include <string_view>
@@ -22,58 +23,53 @@ void CheckReplaceable(const FilePath& file)
     CheckWritable(file);
 }
 
-// Temporary names are "<name>.<process id>.<n>.tmp": no two running copies of the program share
-// one, so that a copy never writes into or renames away another's.
-std::string TemporaryPrefix(const std::string& name) { return name + "."; }
+// Temporary names are "<stem>.<process id>.<n>.tmp", where the stem is the name itself or, for
+// a long name, its first bytes: the temporary name then fits wherever the name fits.
+constexpr std::size_t LongestStem = 32;
 
-std::string TemporaryName(const std::string& name, unsigned long process, int attempt)
+std::string TemporaryStem(const std::string& name)
 {
-    return TemporaryPrefix(name) + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
+    if (name.size() <= LongestStem)
+        return name;
+    // Cut before a character, never inside one, so that the name stays UTF-8 where it was.
+    std::size_t cut = LongestStem;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
 }
 
-// The number that `text` spells in decimal digits; nothing for any other text.
-std::optional<unsigned long> NumberIn(std::string_view text)
+std::string TemporaryName(const std::string& stem, unsigned long process, int attempt)
 {
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    unsigned long long number = 0;
-    for (const char digit : text)
-        number = number * 10 + static_cast<unsigned>(digit - '0');
-    if (number > static_cast<unsigned long>(-1))
-        return std::nullopt;
-    return static_cast<unsigned long>(number);
+    return stem + "." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
 }
 
-// The process that a temporary name of `name` belongs to; nothing for any other name. The
-// fixed name of older versions belongs to no process.
-std::optional<unsigned long> OwnerOf(std::string_view entry, const std::string& name)
+bool AllDigits(std::string_view text)
 {
-    std::string_view rest = entry.substr(TemporaryPrefix(name).size());
-    if (rest == "tmp")
-        return 0;
+    return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether `entry` is a temporary name of `stem`, whichever process made it.
+bool IsTemporaryName(std::string_view entry, const std::string& stem)
+{
     constexpr std::string_view suffix = ".tmp";
-    if (rest.size() <= suffix.size() || rest.substr(rest.size() - suffix.size()) != suffix)
-        return std::nullopt;
-    rest.remove_suffix(suffix.size());
-    const std::size_t dot = rest.find('.');
-    if (dot == std::string_view::npos || !NumberIn(rest.substr(dot + 1)))
-        return std::nullopt;
-    return NumberIn(rest.substr(0, dot));
+    if (entry.size() <= stem.size() + 1 + suffix.size() || entry.substr(0, stem.size()) != stem ||
+        entry[stem.size()] != '.' || entry.substr(entry.size() - suffix.size()) != suffix)
+        return false;
+    const std::string_view numbers = entry.substr(stem.size() + 1, entry.size() - stem.size() - 1 - suffix.size());
+    const std::size_t dot = numbers.find('.');
+    return dot != std::string_view::npos && AllDigits(numbers.substr(0, dot)) && AllDigits(numbers.substr(dot + 1));
 }
 
-// A save that was killed leaves its temporary file: it belongs to a process that runs no more, or
-// to an earlier one of this process's id. Another copy's save in progress is left alone.
-void RemoveLeftovers(const FilePath& directory, const std::string& name)
+// A save that was killed leaves its temporary file, which no one holds locked any more; a save in
+// progress, of this copy or another, holds its own locked until it is renamed or removed.
+void RemoveLeftovers(const FilePath& directory, const std::string& stem)
 {
-    const unsigned long self = ThisProcessId();
-    for (const std::string& entry : NamesStartingWith(directory, TemporaryPrefix(name))) {
-        const std::optional<unsigned long> owner = OwnerOf(entry, name);
-        if (owner && (*owner == 0 || *owner == self || !ProcessRunning(*owner)))
-            RemoveRegularFile(directory / entry);
-    }
+    for (const std::string& entry : NamesStartingWith(directory, stem + "."))
+        if (IsTemporaryName(entry, stem))
+            RemoveLeftover(directory / entry);
 }
 
-// Where a link or a directory of the same name stands in the way, the next name is tried.
+// Where a link, a directory or another copy's save stands in the way, the next name is tried.
 constexpr int TemporaryNameAttempts = 8;
 
 }  // namespace
@@ -81,23 +77,42 @@ constexpr int TemporaryNameAttempts = 8;
 TextFileWriter::TextFileWriter(const FilePath& file) : file_(file)
 {
     CheckReplaceable(file_);
-    target_ = EntryExists(file_) ? FinalPath(file_) : file_;
+    const bool replaces = EntryExists(file_);
+    target_ = replaces ? FinalPath(file_) : file_;
     const FilePath directory = target_.Directory();
-    const std::string name = target_.Name();
-    RemoveLeftovers(directory, name);
+    const std::string stem = TemporaryStem(target_.Name());
+    RemoveLeftovers(directory, stem);
     const unsigned long self = ThisProcessId();
     for (int attempt = 0;; ++attempt) {
-        temporary_ = directory / TemporaryName(name, self, attempt);
-        if (attempt + 1 < TemporaryNameAttempts && EntryExists(temporary_))
+        temporary_ = directory / TemporaryName(stem, self, attempt);
+        const bool lastName = attempt + 1 == TemporaryNameAttempts;
+        if (!lastName && EntryExists(temporary_))
             continue;
         try {
             bytes_.emplace(temporary_, ByteFile::Mode::CreateNew);
-            return;
         } catch (const ProgramError& error) {
+            // A copy in another PID namespace may have the same id, and take the name first; one
+            // that checks for leftovers may remove the new file before it is locked.
+            if (!lastName && (error.Kind() == ErrorKind::FileNotFound || EntryExists(temporary_)))
+                continue;
             // Windows reports a directory in the way as a denied access.
             const ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? ErrorKind::NotAFile : error.Kind();
             throw ProgramError(kind, file_, Joined(NoteText(ErrorNote::TemporaryFileNotMade), error.Detail()));
         }
+        if (replaces)
+            KeepAccess();
+        return;
+    }
+}
+
+void TextFileWriter::KeepAccess()
+{
+    try {
+        bytes_->KeepAccessOf(target_);
+    } catch (const ProgramError& error) {
+        RemoveFile(temporary_);
+        bytes_.reset();
+        throw ProgramError(error.Kind(), file_, error.Detail());
     }
 }
 
@@ -105,8 +120,9 @@ TextFileWriter::~TextFileWriter()
 {
     if (committed_ || !bytes_)
         return;
-    bytes_.reset();
+    // Removed while still locked, so that no other copy takes it for a leftover meanwhile.
     RemoveFile(temporary_);
+    bytes_.reset();
 }
 
 void TextFileWriter::WriteNumberLine(float value)
@@ -124,11 +140,13 @@ void TextFileWriter::Commit()
 {
     try {
         bytes_->Commit();
+        // Renamed while still locked, so that no other copy takes it for a leftover meanwhile.
         RenameOver(temporary_, target_);
     } catch (const ProgramError& error) {
         throw ProgramError(error.Kind(), file_, error.Detail());
     }
     committed_ = true;
+    bytes_.reset();
 }
 
 }  // namespace platform

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include "platform/ProgramDirectory.h"
 
 namespace qtui {
 
+// The directory that holds the running executable, as the system names it at the moment of the
+// call: a folder renamed while the program runs is found under its new name.
 class ExecutableDirectory : public platform::ProgramDirectory {
 public:
-    platform::FilePath Path() const override
-    {
-        const QByteArray directory = QFile::encodeName(QCoreApplication::applicationDirPath());
-        return platform::FilePath(directory.toStdString());
-    }
+    platform::FilePath Path() const override;
 };
 
 }  // namespace qtui

@@ -62,16 +62,16 @@ TEST_F(StandingFileTest, WhatKilledSavesLeftGoesAtTheNextSave)
     const fs::path elsewhere = Files().Root() / "elsewhere.txt";
     std::ofstream(elsewhere, std::ios::binary) << "elsewhere";
     StartWith(183, May1);
-    // Names of processes that run no more, on either system, and the fixed name of older versions.
+    // Files that no save holds any more, whatever the process ids in their names.
     Files().Write("ichi.txt.4294967292.0.tmp", "9\r\n");
-    Files().Write("ichi.txt.tmp", "9\r\n");
+    Files().Write("ichi.txt.1.0.tmp", "9\r\n");
     fs::create_symlink(elsewhere, Files().ProgramDirectory() / "ichi.txt.4294967288.0.tmp");
     const WindowId window = MainWindow();
 
     CloseAndExpectExit(window);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
     EXPECT_FALSE(Files().Read("ichi.txt.4294967292.0.tmp")) << "expected the leftover removed";
-    EXPECT_FALSE(Files().Read("ichi.txt.tmp")) << "expected the leftover of an older version removed";
+    EXPECT_FALSE(Files().Read("ichi.txt.1.0.tmp")) << "expected the leftover removed";
     EXPECT_EQ(Bytes(elsewhere), "elsewhere") << "expected the file that a link names to stay as it was";
 }
 

@@ -1,10 +1,12 @@
 // What may stand at the position file's name or at the save's temporary names when the place is
 // saved, and two copies of the program that save into one folder at the same moment. A save never
 // writes through a link nor into a file that stood already, replaces what ichi.txt links to, and
-// removes only the regular files that killed saves left.
+// removes only the regular files that killed saves left: those that no one holds locked.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,13 +34,46 @@ constexpr const char* OldPosition = "960\r\n480\r\n";
 constexpr const char* NewPosition = "600\r\n-150\r\n";
 constexpr const char* Elsewhere = "elsewhere's own bytes\r\n";
 
-// The program's folder, and another folder with a file of its own that links may lead to.
+// The program's folder, and another folder with a file of its own that links may lead to; the
+// files that a case holds open, as a save in progress does, until the case is over.
 struct Folders {
     tests::TestDirectory program;
     tests::TestDirectory other;
+    mutable std::vector<int> held;
     fs::path File(const std::string& name) const { return program.Path() / name; }
     fs::path OtherFile() const { return other.Path() / "place.txt"; }
+    ~Folders()
+    {
+        for (const int descriptor : held)
+            close(descriptor);
+    }
 };
+
+// A file at `name` that a save in progress holds: the Linux build's lock, which belongs to the open
+// file, or the record lock that Wine's server takes for the Windows build's LockFileEx().
+std::function<void(const Folders&)> HeldAt(std::string name, int command)
+{
+    return [name, command](const Folders& f) {
+        f.program.Write(name, "9");
+        const int descriptor = open(f.File(name).c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        f.held.push_back(descriptor);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ASSERT_EQ(fcntl(descriptor, command, &lock), 0);
+    };
+}
+
+// The long name of a file that ichi.txt links to, and the first bytes of it that the save's
+// temporary names begin with: a cut before a character of three bytes.
+const std::string LongName = std::string(30, 'n') + [] {
+    std::string kanji;
+    for (int character = 0; character < 72; ++character)
+        kanji += "\xE6\x97\xA5";
+    return kanji;
+}() + ".txt";
+const std::string LongNameStem = std::string(30, 'n');
 
 std::string TemporaryName(unsigned long process, int attempt = 0)
 {
@@ -135,32 +170,75 @@ const StandingCase StandingCases[] = {
     {"AFileThatAKilledSaveOfAnEndedProcessLeft",
      [](const Folders& f) {
          f.program.Write(TemporaryName(EndedProcess(), 3), "9");
-         f.program.Write("ichi.txt.tmp", "9");
+         f.program.Write(TemporaryName(getppid()), "9");
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_EQ(tests::TemporaryFiles(f.program.Path()), std::vector<std::string>{});
      }},
-    {"TheFileOfASaveOfARunningCopy",
-     [](const Folders& f) { f.program.Write(TemporaryName(getppid()), "9"); },
-     nullptr,
+    {"TheFileOfASaveOfARunningCopy", HeldAt(TemporaryName(getppid()), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File(TemporaryName(getppid()))), "9") << "expected another copy's file to stay";
+     }},
+    {"TheFileOfASaveOfAWindowsCopyUnderWine", HeldAt(TemporaryName(4294967292u, 1), F_SETLK), nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_EQ(Bytes(f.File(TemporaryName(4294967292u, 1))), "9") << "expected another copy's file to stay";
+     }},
+    {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace",
+     HeldAt(TemporaryName(platform::ThisProcessId()), F_OFD_SETLK), nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_EQ(Bytes(f.File(TemporaryName(platform::ThisProcessId()))), "9")
+             << "expected another copy's file to stay";
+     }},
+    {"AFileOfAnotherNameAtATemporaryName",
+     [](const Folders& f) {
+         f.program.Write("ichi.txt.1.tmp", "9");
+         f.program.Write("ichi.txt.1.x.tmp", "9");
+         f.program.Write("ichi.txt.1.2.tmp.bak", "9");
+     },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         for (const char* name : {"ichi.txt.1.tmp", "ichi.txt.1.x.tmp", "ichi.txt.1.2.tmp.bak"})
+             EXPECT_EQ(Bytes(f.File(name)), "9") << "expected " << name << " to stay";
+     }},
+    {"AHardLinkAtThePositionFile",
+     [](const Folders& f) {
+         fs::remove(f.File("ichi.txt"));
+         fs::create_hard_link(f.OtherFile(), f.File("ichi.txt"));
+     },
+     nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_EQ(Bytes(f.OtherFile()), Elsewhere) << "expected the other name to keep the file that stood";
+     }},
+    {"ALinkToAFileOfALongName",
+     [](const Folders& f) {
+         f.other.Write(LongName, OldPosition);
+         f.other.Write(LongNameStem + ".77.0.tmp", "9");
+         fs::remove(f.File("ichi.txt"));
+         fs::create_symlink(f.other.Path() / LongName, f.File("ichi.txt"));
+     },
+     nullptr,
+     [](const Folders& f) {
+         EXPECT_EQ(Bytes(f.other.Path() / LongName), NewPosition);
+         EXPECT_FALSE(fs::exists(f.other.Path() / (LongNameStem + ".77.0.tmp"))) << "expected the leftover removed";
+         EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), LongNameStem), std::vector<std::string>{});
      }},
     {"ALinkToAFileElsewhereAtTheTemporaryNames",
      [](const Folders& f) {
          LinkToElsewhereAt(TemporaryName(platform::ThisProcessId()))(f);
          LinkToElsewhereAt(TemporaryName(EndedProcess()))(f);
-         LinkToElsewhereAt("ichi.txt.tmp")(f);
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          ElsewhereUntouched(f);
          EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(platform::ThisProcessId()))));
-         EXPECT_TRUE(fs::is_symlink(f.File("ichi.txt.tmp")));
      }},
     {"ADanglingLinkAtTheTemporaryName",
      [](const Folders& f) {
@@ -211,10 +289,32 @@ TEST_P(SaveInPlaceTest, SavesOrFailsAndLeavesWhatItShould)
 INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases),
                          [](const testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
 
-// Two copies close at the same moment, round after round: each save goes through whole, and
-// the file then holds the one place or the other, never a mix, with nothing left beside it.
-TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
+// Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
+// other such namespace, and ends with its status; as itself where namespaces cannot be made.
+void InNamespace(bool ownNamespace, const std::function<int()>& save)
 {
+    if (!ownNamespace || unshare(CLONE_NEWPID) != 0)
+        _exit(save());
+    const pid_t first = fork();
+    if (first == 0)
+        _exit(save());
+    int status = 0;
+    while (waitpid(first, &status, 0) < 0 && errno == EINTR) {
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 2);
+}
+
+// Two copies close at the same moment, round after round, as processes of one system or each
+// in a PID namespace of its own (containers, sandboxes), where both have the same id: each save
+// goes through whole, and the file then holds the one place or the other, never a mix, with
+// nothing left beside it.
+class SaveTogether : public testing::TestWithParam<bool> {};
+
+TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
+{
+    const bool ownNamespaces = GetParam();
+    if (ownNamespaces && geteuid() != 0)
+        GTEST_SKIP() << "only root may make PID namespaces";
     tests::TestDirectory files;
     files.Write("ichi.txt", OldPosition);
     const tests::FixedDirectory directory(files.Path());
@@ -233,16 +333,18 @@ TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
                 char go;
                 while (read(start[0], &go, 1) < 0 && errno == EINTR) {
                 }
-                tests::RecordingWindow window;
-                window.top = copy == 0 ? 1500 : -45;
-                window.left = copy == 0 ? 3000 : 15;
-                try {
-                    placement::SavePosition(window, directory);
-                    _exit(0);
-                } catch (const platform::ProgramError& error) {
-                    std::fprintf(stderr, "%s\n", error.what());
-                    _exit(1);
-                }
+                InNamespace(ownNamespaces, [&] {
+                    tests::RecordingWindow window;
+                    window.top = copy == 0 ? 1500 : -45;
+                    window.left = copy == 0 ? 3000 : 15;
+                    try {
+                        placement::SavePosition(window, directory);
+                        return 0;
+                    } catch (const platform::ProgramError& error) {
+                        std::fprintf(stderr, "%s\n", error.what());
+                        return 1;
+                    }
+                });
             }
         }
         close(start[0]);
@@ -256,5 +358,10 @@ TEST(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InTwoPidNamespaces" : "OnOneSystem";
+                         });
 
 }  // namespace

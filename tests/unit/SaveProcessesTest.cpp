@@ -174,3 +174,33 @@ TEST(SaveProcesses, KilledSavesLeaveNothingAfterTheNextSave)
 }
 
 }  // namespace
+
+namespace {
+
+// A save in progress holds its temporary file locked, whichever copy or build makes it: the next
+// save leaves it and removes only the file that no one holds.
+TEST(SaveProcesses, ASaveLeavesTheLockedFileOfAnotherAndRemovesTheLeftover)
+{
+    if (ThisCopysJob())
+        GTEST_SKIP() << "a copy runs only its job";
+    tests::TestDirectory files;
+    files.Write("ichi.txt", OldPosition);
+    files.Write("ichi.txt.2.0.tmp", "9");
+    files.Write("ichi.txt.2.1.tmp", "9");
+    const HANDLE held = CreateFileW((files.Path() / "ichi.txt.2.0.tmp").c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    OVERLAPPED start{};
+    ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &start));
+
+    tests::RecordingWindow window;
+    window.top = 30;
+    window.left = 45;
+    placement::SavePosition(window, tests::FixedDirectory(files.Path()));
+    CloseHandle(held);
+
+    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{"ichi.txt.2.0.tmp"});
+}
+
+}  // namespace

@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,6 +72,41 @@ ErrorKind FailureOf(ByteFile::Mode mode)
     return mode == ByteFile::Mode::Read ? ErrorKind::ReadFailed : ErrorKind::WriteFailed;
 }
 
+// A lock on the whole file that belongs to the open file itself, not to the process: it conflicts
+// with every other open file's lock, this process's own and the record locks that Wine's server
+// takes for the Windows build's LockFileEx() included, whatever the process ids.
+bool LockWholeFile(int descriptor, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+// Another copy that checks the new file for a leftover holds its lock for a moment only; one that
+// holds it longer is not waited for, so that no save hangs.
+bool LockWaiting(int descriptor)
+{
+    constexpr int Attempts = 400;
+    const timespec pause{0, 5'000'000};
+    for (int attempt = 0;; ++attempt) {
+        if (LockWholeFile(descriptor, F_WRLCK))
+            return true;
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || attempt + 1 == Attempts)
+            return false;
+        nanosleep(&pause, nullptr);
+    }
+}
+
+// Whether the open file still stands at `path`: a copy that took it for a leftover before it was
+// locked has removed it.
+bool StillNamed(int descriptor, const FilePath& path)
+{
+    struct stat opened, named;
+    return fstat(descriptor, &opened) == 0 && opened.st_nlink > 0 && lstat(path.Text().c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 FileType TypeOf(const FilePath& path)
@@ -114,6 +149,11 @@ ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
     if (descriptor < 0)
         ThrowFromErrno(errno, path_, FailureOf(mode));
     handle_ = descriptor;
+    if (mode == Mode::CreateNew && !(LockWaiting(descriptor) && StillNamed(descriptor, path_))) {
+        close(descriptor);
+        handle_ = -1;
+        throw ProgramError(ErrorKind::FileNotFound, path_);
+    }
     struct stat status;
     if (mode == Mode::Read && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
         close(descriptor);
@@ -151,17 +191,27 @@ void ByteFile::Write(std::string_view bytes)
     }
 }
 
-void ByteFile::Commit()
+void ByteFile::KeepAccessOf(const FilePath& file)
 {
     const int descriptor = static_cast<int>(handle_);
-    handle_ = -1;
+    struct stat status;
+    if (stat(file.Text().c_str(), &status) != 0)
+        ThrowFromErrno(errno, file, ErrorKind::WriteFailed);
+    // Only root may give a file away; a user may still give it a group of theirs. Where neither
+    // may, the file becomes the saving user's, as any save by rename makes it.
+    if (fchown(descriptor, status.st_uid, status.st_gid) != 0 && errno == EPERM)
+        (void)fchown(descriptor, static_cast<uid_t>(-1), status.st_gid);
+    // After the owner, which clears the set-id bits; before any byte, so that a file that only its
+    // owner may read is never readable by others meanwhile.
+    if (fchmod(descriptor, status.st_mode & 07777) != 0)
+        ThrowFromErrno(errno, path_, ErrorKind::WriteFailed);
+}
+
+void ByteFile::Commit()
+{
     // Without the flush a power cut soon after a rename over the old file could leave it empty.
-    const bool flushed = mode_ == Mode::Read || fsync(descriptor) == 0;
-    const int flushError = errno;
-    if (close(descriptor) != 0 && errno != EINTR)
+    if (mode_ != Mode::Read && fsync(static_cast<int>(handle_)) != 0)
         ThrowFromErrno(errno, path_, FailureOf(mode_));
-    if (!flushed)
-        ThrowFromErrno(flushError, path_, FailureOf(mode_));
 }
 
 void RenameOver(const FilePath& from, const FilePath& to)
@@ -175,12 +225,17 @@ void RemoveFile(const FilePath& path) noexcept
     unlink(path.Text().c_str());
 }
 
-void RemoveRegularFile(const FilePath& path) noexcept
+void RemoveLeftover(const FilePath& path) noexcept
 {
-    // unlink() removes a link itself, never what it leads to; lstat() keeps links out besides.
+    // Never through a link; a read lock is enough to tell, and needs no right to write the file.
+    const int descriptor = OpenRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return;
     struct stat status;
-    if (lstat(path.Text().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && LockWholeFile(descriptor, F_RDLCK) &&
+        StillNamed(descriptor, path))
         unlink(path.Text().c_str());
+    close(descriptor);
 }
 
 std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
@@ -201,14 +256,6 @@ std::vector<std::string> NamesStartingWith(const FilePath& directory, std::strin
 unsigned long ThisProcessId()
 {
     return static_cast<unsigned long>(getpid());
-}
-
-bool ProcessRunning(unsigned long id)
-{
-    const auto process = static_cast<pid_t>(id);
-    if (process <= 0 || static_cast<unsigned long>(process) != id)
-        return false;
-    return kill(process, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace platform

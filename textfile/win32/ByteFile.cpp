@@ -104,6 +104,37 @@ DWORD RetryWhileHeld(Attempt attempt, Retry retry)
     }
 }
 
+// A lock on every byte the file may ever hold. Wine's server also takes it as a record lock on the
+// Linux file, which the Linux build's own locks on its temporary files meet.
+bool LockWholeFile(HANDLE handle, DWORD flags)
+{
+    OVERLAPPED start{};
+    return LockFileEx(handle, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &start);
+}
+
+// Another copy that checks the new file for a leftover holds its lock for a moment only; one that
+// holds it longer is not waited for, so that no save hangs.
+bool LockWaiting(HANDLE handle)
+{
+    constexpr int Attempts = 400;
+    for (int attempt = 0;; ++attempt) {
+        if (LockWholeFile(handle, LOCKFILE_EXCLUSIVE_LOCK))
+            return true;
+        if (GetLastError() != ERROR_LOCK_VIOLATION || attempt + 1 == Attempts)
+            return false;
+        Sleep(5);
+    }
+}
+
+// Whether the open file still has its name: the Linux build, under Wine, may have taken it for a
+// leftover and removed it before it was locked.
+bool StillNamed(HANDLE handle)
+{
+    FILE_STANDARD_INFO standard;
+    return GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) &&
+           standard.NumberOfLinks > 0 && !standard.DeletePending;
+}
+
 }  // namespace
 
 FileType TypeOf(const FilePath& path)
@@ -171,14 +202,19 @@ ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
     const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE;
     const DWORD creation = mode == Mode::CreateNew ? CREATE_NEW : OPEN_EXISTING;
     // A reader lets an editor keep the file open, and a save replace it; a new file is this
-    // save's own, which others may read but neither write nor remove.
-    const DWORD sharing =
-        mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
+    // save's own, which others may read but not write, and which is renamed while it is open.
+    const DWORD sharing = mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
+                                             : FILE_SHARE_READ | FILE_SHARE_DELETE;
     const HANDLE handle = CreateFileW(NativeName(path_).c_str(), access, sharing, nullptr, creation,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         ThrowFromError(GetLastError(), path_, FailureOf(mode));
     handle_ = reinterpret_cast<std::intptr_t>(handle);
+    if (mode == Mode::CreateNew && !(LockWaiting(handle) && StillNamed(handle))) {
+        CloseHandle(handle);
+        handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+        throw ProgramError(ErrorKind::FileNotFound, path_);
+    }
     // Devices and pipes open as files do; only a file on a disk is read.
     if (mode == Mode::Read && GetFileType(handle) != FILE_TYPE_DISK) {
         CloseHandle(handle);
@@ -215,17 +251,13 @@ void ByteFile::Write(std::string_view bytes)
     }
 }
 
+void ByteFile::KeepAccessOf(const FilePath&) {}
+
 void ByteFile::Commit()
 {
-    const HANDLE handle = Handle(handle_);
-    handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
     // Without the flush a power cut soon after a rename over the old file could leave it empty.
-    const bool flushed = mode_ == Mode::Read || FlushFileBuffers(handle);
-    const DWORD flushError = GetLastError();
-    if (!CloseHandle(handle))
+    if (mode_ != Mode::Read && !FlushFileBuffers(Handle(handle_)))
         ThrowFromError(GetLastError(), path_, FailureOf(mode_));
-    if (!flushed)
-        ThrowFromError(flushError, path_, FailureOf(mode_));
 }
 
 void RenameOver(const FilePath& from, const FilePath& to)
@@ -249,13 +281,13 @@ void RemoveFile(const FilePath& path) noexcept
     DeleteFileW(NativeName(path).c_str());
 }
 
-void RemoveRegularFile(const FilePath& path) noexcept
+void RemoveLeftover(const FilePath& path) noexcept
 {
     // Wine opens a Linux link as the file that it names, attributes and all, and deleting by the
     // name would remove that file: the file is removed through its handle, and only where the
-    // handle names the path itself.
+    // handle names the path itself. Reading is the least access that takes a lock.
     const std::wstring name = NativeName(path);
-    const HANDLE handle = CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | DELETE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -266,7 +298,9 @@ void RemoveRegularFile(const FilePath& path) noexcept
     const bool regular = GetFileInformationByHandle(handle, &information) &&
                          !(information.dwFileAttributes &
                            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
-    if (regular && length > 0 && length < final.size() && SamePath(std::wstring_view(final.data(), length), name)) {
+    // The lock, shared, is refused while a save holds the file; it goes with the handle.
+    if (regular && length > 0 && length < final.size() && SamePath(std::wstring_view(final.data(), length), name) &&
+        LockWholeFile(handle, 0)) {
         FILE_DISPOSITION_INFO disposition{TRUE};
         SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
     }
@@ -293,16 +327,6 @@ std::vector<std::string> NamesStartingWith(const FilePath& directory, std::strin
 unsigned long ThisProcessId()
 {
     return GetCurrentProcessId();
-}
-
-bool ProcessRunning(unsigned long id)
-{
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
-    if (!process)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return running;
 }
 
 }  // namespace platform
