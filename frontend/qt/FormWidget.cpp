@@ -269,9 +269,10 @@ bool FormWidget::SetLeft(float left)
 
 void FormWidget::BringWithinReach()
 {
+    const QPoint saved = pos();
+    MoveWithinReach(saved);
     if (!isVisible())
-        placeBeforeTheMap_ = pos();
-    MoveWithinReach(pos());
+        unmappedReach_ = {saved, pos()};
 }
 
 void FormWidget::moveEvent(QMoveEvent* event)
@@ -279,10 +280,12 @@ void FormWidget::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (windowState() == Qt::WindowNoState)
         frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
-    if (placeBeforeTheMap_ && isVisible()) {
-        const QPoint place = *placeBeforeTheMap_;
-        placeBeforeTheMap_.reset();
-        MoveWithinReach(place);
+    if (unmappedReach_ && isVisible()) {
+        const UnmappedReach reach = *unmappedReach_;
+        unmappedReach_.reset();
+        // Where the window stands elsewhere, someone else has placed it since.
+        if (pos() == reach.Placed)
+            MoveWithinReach(reach.Saved);
     }
 }
 

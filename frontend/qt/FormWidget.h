@@ -49,10 +49,13 @@ private:
     std::array<QLabel*, app::LabelCount> labels_{};  // in the table's order, by app::LabelIndex
     QListWidget* list_ = nullptr;
     app::RememberedEdge top_, left_;
-    // The saved place, where it was brought within reach before the window was mapped, when the
-    // size of its frame was not known yet: brought within reach once more, with the frame, at the
-    // first move that the window system reports.
-    std::optional<QPoint> placeBeforeTheMap_;
+    // A saved place brought within reach before the window was mapped, when the size of its frame
+    // was not known yet, and where it went: brought within reach once more, with the frame, at the
+    // first move that the window system reports, unless the window stands elsewhere by then.
+    struct UnmappedReach {
+        QPoint Saved, Placed;
+    };
+    std::optional<UnmappedReach> unmappedReach_;
     // How far the client area stands from the frame's corner in the normal state.
     QPoint frameOffset_;
     app::Form1 form_;

@@ -39,8 +39,10 @@ QPoint FrameExtents(xcb_connection_t* connection, xcb_window_t window)
 
 std::optional<QPoint> X11FramePlace(const QWidget& window)
 {
+    // The offscreen platform answers for X11 too, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isVisible() || window.devicePixelRatioF() != 1.0)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
+        !window.isVisible() || window.devicePixelRatioF() != 1.0)
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
     const auto client = static_cast<xcb_window_t>(window.winId());

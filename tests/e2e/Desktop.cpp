@@ -409,18 +409,6 @@ void Desktop::MakeFullScreen(WindowId window)
     XSync(impl_->display, False);
 }
 
-bool Desktop::MoveFrameUnannounced(WindowId window, int x, int y, std::chrono::milliseconds timeout)
-{
-    XMoveWindow(impl_->display, FrameOf(window), x, y);
-    XSync(impl_->display, False);
-    return WaitUntil(
-        [&] {
-            const Rect frame = FrameGeometry(window);
-            return frame.X == x && frame.Y == y;
-        },
-        timeout);
-}
-
 void Desktop::Close(WindowId window)
 {
     XEvent event = {};

@@ -66,9 +66,6 @@ public:
     bool Move(WindowId window, int x, int y, std::chrono::milliseconds timeout);
     // Asks the window manager to make the window full screen, as a key of its would.
     void MakeFullScreen(WindowId window);
-    // Moves the frame's top-left corner to (x, y) behind the window manager's and the client's
-    // back: the client gets no ConfigureNotify, real or synthetic. Waits until the frame stands there.
-    bool MoveFrameUnannounced(WindowId window, int x, int y, std::chrono::milliseconds timeout);
     // Asks the window to close, as the window manager's close button does (WM_DELETE_WINDOW).
     void Close(WindowId window);
 
