@@ -101,32 +101,45 @@ INSTANTIATE_TEST_SUITE_P(
 struct NumberCase {
     const char* name;
     std::string bytes;
-    std::vector<std::string> numbers;
+    std::vector<float> numbers;
 };
 
 std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out << c.name; }
 
+std::vector<float> Numbers(platform::ByteSource& source)
+{
+    platform::FieldScanner scanner(source);
+    std::vector<float> numbers;
+    while (!scanner.AtEnd())
+        numbers.push_back(scanner.ReadNumber());
+    return numbers;
+}
+
 class NumberFieldTest : public testing::TestWithParam<NumberCase> {};
 
-// Number fields end at a blank too, so that "480 960" holds two numbers.
+// Number fields end at a blank too, so that "480 960" holds two numbers. Handed over a byte at a
+// time, a number is read on across the scanner's refills.
 TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
 {
-    tests::BytesInMemory source(GetParam().bytes);
-    platform::FieldScanner scanner(source);
-    std::vector<std::string> numbers;
-    while (!scanner.AtEnd())
-        numbers.push_back(scanner.ReadNumberText());
-    EXPECT_EQ(numbers, GetParam().numbers);
+    tests::BytesInMemory whole(GetParam().bytes);
+    EXPECT_EQ(Numbers(whole), GetParam().numbers);
+    ByteAtATime piecemeal(GetParam().bytes);
+    EXPECT_EQ(Numbers(piecemeal), GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, NumberFieldTest,
-    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {"960", "480"}},
-                    NumberCase{"Comma", "960,480\r\n", {"960", "480"}},
-                    NumberCase{"Blanks", "  960  \r\n  480  \r\n", {"960", "480"}},
-                    NumberCase{"BlankBetween", "960 480\r\n", {"960", "480"}},
-                    NumberCase{"BlankAndComma", "960 , 480\r\n", {"960", "480"}},
-                    NumberCase{"Quoted", "\"960\"\r\n", {"960"}}),
+    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {960, 480}},
+                    NumberCase{"Comma", "960,480\r\n", {960, 480}},
+                    NumberCase{"Blanks", "  960  \r\n  480  \r\n", {960, 480}},
+                    NumberCase{"BlankBetween", "960 480\r\n", {960, 480}},
+                    NumberCase{"BlankAndComma", "960 , 480\r\n", {960, 480}},
+                    NumberCase{"Quoted", "\"960\"\r\n", {960}},
+                    NumberCase{"QuotedWithAnExponent", "\"-1.5e+2\"x,480\r\n", {-150, 480}},
+                    NumberCase{"EveryPartOfANumber", "-001.250e+0002\r\n.5E-1\r\n", {-125, 0.05f}},
+                    NumberCase{"TextAfterTheNumberIsPassedOver", "480abc1 960\r\n12e+\r\n", {480, 960, 12}},
+                    NumberCase{"LongRunsOfZeros", Repeated("0", 3 * Kept) + "480." + Repeated("0", 3 * Kept) + "\r\n",
+                               {480}}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 }  // namespace
