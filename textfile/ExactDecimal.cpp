@@ -26,12 +26,13 @@ ExactDecimal::ExactDecimal(std::uint32_t value)
     DropTrailingZeros();
 }
 
-void ExactDecimal::AppendDigit(int digit)
+void ExactDecimal::AppendDigits(std::string_view digits)
 {
-    if (count_ < TextDigits)
-        digits_[static_cast<size_t>(count_++)] = static_cast<std::uint8_t>(digit);
-    else if (digit != 0)
-        truncated_ = true;
+    size_t next = 0;
+    for (; next < digits.size() && count_ < TextDigits; ++next)
+        digits_[static_cast<size_t>(count_++)] = static_cast<std::uint8_t>(digits[next] - '0');
+    for (; next < digits.size() && !truncated_; ++next)
+        truncated_ = digits[next] != '0';
 }
 
 void ExactDecimal::PlacePoint(std::int64_t point)

@@ -1,5 +1,6 @@
 #include "textfile/NumberText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
@@ -232,40 +233,53 @@ float ParseNumber(std::string_view text)
     return reader.Value();
 }
 
-void NumberReader::ReadDigit(int digit)
+void NumberReader::ReadDigits(std::string_view digits)
 {
     hasDigits_ = true;
     const bool fraction = part_ == Part::Fraction;
-    if (digit == 0 && !hasSignificant_) {
-        // A leading zero moves the point only where it stands after the point.
-        if (fraction && point_ > -CountCap)
-            --point_;
-        return;
+    if (!hasSignificant_) {
+        // Leading zeros move the point only where they stand after the point.
+        size_t zeros = 0;
+        while (zeros < digits.size() && digits[zeros] == '0')
+            ++zeros;
+        if (fraction)
+            point_ = std::max(point_ - static_cast<std::int64_t>(zeros), -CountCap);
+        digits.remove_prefix(zeros);
+        if (digits.empty())
+            return;
+        hasSignificant_ = true;
     }
-    hasSignificant_ = true;
-    significant_.AppendDigit(digit);
-    if (!fraction && point_ < CountCap)
-        ++point_;
+    significant_.AppendDigits(digits);
+    if (!fraction)
+        point_ = std::min(point_ + static_cast<std::int64_t>(digits.size()), CountCap);
 }
 
 void NumberReader::Read(std::string_view piece)
 {
-    for (const char c : piece) {
+    for (size_t at = 0; at < piece.size(); ++at) {
+        const char c = piece[at];
         const bool digit = IsDigit(c);
+        if (part_ == Part::Sign && digit)
+            part_ = Part::Integer;
+        // A run of digits at once, as a number of any length is mostly digits.
+        if (digit && (part_ == Part::Integer || part_ == Part::Fraction)) {
+            size_t end = at + 1;
+            while (end < piece.size() && IsDigit(piece[end]))
+                ++end;
+            ReadDigits(piece.substr(at, end - at));
+            at = end - 1;
+            continue;
+        }
         const bool sign = c == '+' || c == '-';
         const bool exponentMark = (c == 'e' || c == 'E') && hasDigits_;
         switch (part_) {
         case Part::Sign:
             negative_ = c == '-';
-            part_ = sign || digit ? Part::Integer : c == '.' ? Part::Fraction : Part::End;
-            if (digit)
-                ReadDigit(c - '0');
+            part_ = sign ? Part::Integer : c == '.' ? Part::Fraction : Part::End;
             break;
         case Part::Integer:
         case Part::Fraction:
-            if (digit)
-                ReadDigit(c - '0');
-            else if (c == '.' && part_ == Part::Integer)
+            if (c == '.' && part_ == Part::Integer)
                 part_ = Part::Fraction;
             else
                 part_ = exponentMark ? Part::ExponentMark : Part::End;

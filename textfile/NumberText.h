@@ -32,7 +32,7 @@ private:
     // The part of the number that the next character may continue.
     enum class Part { Sign, Integer, Fraction, ExponentMark, ExponentSign, Exponent, End };
 
-    void ReadDigit(int digit);
+    void ReadDigits(std::string_view digits);
 
     Part part_ = Part::Sign;
     bool negative_ = false;
