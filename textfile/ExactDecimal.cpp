@@ -26,36 +26,20 @@ ExactDecimal::ExactDecimal(std::uint32_t value)
     DropTrailingZeros();
 }
 
-ExactDecimal ExactDecimal::FromDigits(std::string_view integerDigits,
-                                      std::string_view fractionDigits, std::int64_t exponent)
+void ExactDecimal::AppendDigits(std::string_view digits)
 {
-    ExactDecimal decimal;
-    const auto keep = [&decimal](char c) {
-        const auto digit = static_cast<std::uint8_t>(c - '0');
-        if (decimal.count_ < TextDigits)
-            decimal.digits_[static_cast<size_t>(decimal.count_++)] = digit;
-        else if (digit != 0)
-            decimal.truncated_ = true;
-    };
-    std::int64_t point = 0;
-    for (const char c : integerDigits) {
-        if (c == '0' && decimal.count_ == 0)
-            continue;
-        keep(c);
-        ++point;
-    }
-    for (const char c : fractionDigits) {
-        if (c == '0' && decimal.count_ == 0) {
-            --point;
-            continue;
-        }
-        keep(c);
-    }
-    decimal.DropTrailingZeros();
-    if (decimal.IsZero())
-        return decimal;
-    decimal.point_ = static_cast<int>(std::clamp(point + exponent, -PointLimit, PointLimit));
-    return decimal;
+    size_t next = 0;
+    for (; next < digits.size() && count_ < TextDigits; ++next)
+        digits_[static_cast<size_t>(count_++)] = static_cast<std::uint8_t>(digits[next] - '0');
+    for (; next < digits.size() && !truncated_; ++next)
+        truncated_ = digits[next] != '0';
+}
+
+void ExactDecimal::PlacePoint(std::int64_t point)
+{
+    DropTrailingZeros();
+    if (!IsZero())
+        point_ = static_cast<int>(std::clamp(point, -PointLimit, PointLimit));
 }
 
 void ExactDecimal::Shift(int bits)

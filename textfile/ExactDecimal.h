@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,12 +18,15 @@ public:
     ExactDecimal() = default;
     explicit ExactDecimal(std::uint32_t value);
 
-    // The number integerDigits.fractionDigits x 10^exponent; both views hold digits only, and the
-    // exponent is below 2^62 in magnitude. Of a long text, the first TextDigits significant digits
-    // are kept: far more than the 113 of the longest halfway point between two floats, so that
-    // what is dropped can only ever tip a tie.
-    static ExactDecimal FromDigits(std::string_view integerDigits, std::string_view fractionDigits,
-                                   std::int64_t exponent);
+    // A number read from its text, a run of digits ('0' to '9') at a time: its significant digits
+    // from the first that is not 0, then the place of its point, so that it is 0.d1 d2 ... x
+    // 10^point. Of a long text the first TextDigits significant digits are kept and the rest only
+    // marks whether any was not 0: the halfway point between two floats has at most 113
+    // significant digits, so the digits kept decide every comparison with one and what is dropped
+    // can only ever tip a tie.
+    void AppendDigits(std::string_view digits);
+    // The point is clamped far beyond the range of floats.
+    void PlacePoint(std::int64_t point);
 
     bool IsZero() const { return count_ == 0; }
     int DigitCount() const { return count_; }

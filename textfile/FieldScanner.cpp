@@ -1,5 +1,7 @@
 #include "textfile/FieldScanner.h"
 
+#include "textfile/NumberText.h"
+
 namespace platform {
 
 namespace {
@@ -33,27 +35,21 @@ bool FieldScanner::Refill()
     return !ended_;
 }
 
-template <typename Keep>
-bool FieldScanner::TakeWhile(std::string& text, Keep keep, std::size_t limit)
+template <typename Keep, typename Take>
+void FieldScanner::TakeWhile(Keep keep, Take take)
 {
-    bool dropped = false;
     // A run of bytes at a time, as many as the buffer holds.
     while (next_ < end_ || Refill()) {
         std::size_t run = next_;
         while (run < end_ && buffer_[run] != EndOfFileMark && keep(static_cast<unsigned char>(buffer_[run])))
             ++run;
-        const std::size_t room = limit - text.size();
-        const std::size_t length = run - next_;
-        text.append(buffer_.data() + next_, length < room ? length : room);
-        dropped = dropped || length > room;
+        take(buffer_.data() + next_, run - next_);
         const bool stopped = run < end_;
         next_ = run;
         if (stopped)
             break;
     }
-    return dropped;
 }
-
 
 bool FieldScanner::AtEnd()
 {
@@ -66,16 +62,14 @@ void FieldScanner::SkipBlanks()
         Skip();
 }
 
-std::string FieldScanner::ReadQuoted(std::size_t limit)
+template <typename Take>
+void FieldScanner::ReadQuoted(Take take)
 {
     Skip();
-    std::string text;
-    if (TakeWhile(text, [](int c) { return c != '"' && !IsLineEnd(c); }, limit))
-        CutAtCharacter(text);
+    TakeWhile([](int c) { return c != '"' && !IsLineEnd(c); }, take);
     if (Peek() == '"')
         Skip();
     SkipToDelimiter();
-    return text;
 }
 
 void FieldScanner::SkipToDelimiter()
@@ -100,30 +94,39 @@ std::string FieldScanner::ReadText()
 {
     SkipBlanks();
     std::string text;
-    if (Peek() == '"') {
-        text = ReadQuoted(KeptBytes);
-    } else {
-        if (TakeWhile(text, [](int c) { return !EndsField(c); }, KeptBytes))
-            CutAtCharacter(text);
+    bool dropped = false;
+    const auto keepStart = [&text, &dropped](const char* run, std::size_t length) {
+        const std::size_t room = KeptBytes - text.size();
+        text.append(run, length < room ? length : room);
+        dropped = dropped || length > room;
+    };
+    const bool quoted = Peek() == '"';
+    if (quoted)
+        ReadQuoted(keepStart);
+    else
+        TakeWhile([](int c) { return !EndsField(c); }, keepStart);
+    if (dropped)
+        CutAtCharacter(text);
+    if (!quoted)
         text.erase(text.find_last_not_of(" \t") + 1);
-    }
     SkipDelimiter();
     return text;
 }
 
-std::string FieldScanner::ReadNumberText()
+float FieldScanner::ReadNumber()
 {
     SkipBlanks();
-    std::string text;
+    NumberReader number;
+    const auto read = [&number](const char* run, std::size_t length) { number.Read({run, length}); };
     if (Peek() == '"') {
-        text = ReadQuoted(text.max_size());
+        ReadQuoted(read);
     } else {
-        TakeWhile(text, [](int c) { return !EndsField(c) && !IsBlank(c); }, text.max_size());
+        TakeWhile([](int c) { return !EndsField(c) && !IsBlank(c); }, read);
         SkipBlanks();
     }
     if (EndsField(Peek()))
         SkipDelimiter();
-    return text;
+    return number.Value();
 }
 
 }  // namespace platform

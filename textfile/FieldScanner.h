@@ -17,7 +17,8 @@ namespace platform {
 // the second byte of a double-byte character in code page 932.
 //
 // A text field keeps at most KeptBytes of its bytes, cut after a whole code page 932 character,
-// and reads past the rest without keeping it, so that a field of any length costs no memory.
+// and a number field only what decides its value; both read past the rest without keeping it, so
+// that a field of any length costs no memory.
 class FieldScanner {
 public:
     static constexpr int EndOfText = -1;
@@ -31,8 +32,9 @@ public:
     // The next field. Call it only when AtEnd() is false.
     std::string ReadText();
 
-    // The text of the next number field, where a blank also ends the field.
-    std::string ReadNumberText();
+    // The number of the next number field, read as ParseNumber reads a text; a blank also ends
+    // the field.
+    float ReadNumber();
 
 private:
     static constexpr char EndOfFileMark = 0x1A;
@@ -48,13 +50,14 @@ private:
     // Steps over the byte that Peek() has just shown.
     void Skip() { ++next_; }
     bool Refill();
-    // Appends to `text` the bytes from here on for which `keep` holds, up to the end of the text,
-    // while `text` holds fewer than `limit` bytes, and steps over the others; says whether it
-    // stepped over any.
-    template <typename Keep>
-    bool TakeWhile(std::string& text, Keep keep, std::size_t limit);
+    // Hands the runs of bytes from here on for which `keep` holds, up to the end of the text, to
+    // `take` (a pointer and a length) and steps over them.
+    template <typename Keep, typename Take>
+    void TakeWhile(Keep keep, Take take);
     void SkipBlanks();
-    std::string ReadQuoted(std::size_t limit);
+    // Hands the text of a quoted field to `take` as TakeWhile does.
+    template <typename Take>
+    void ReadQuoted(Take take);
     void SkipToDelimiter();
     void SkipDelimiter();
 

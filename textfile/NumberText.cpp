@@ -1,5 +1,6 @@
 #include "textfile/NumberText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
@@ -20,56 +21,19 @@ constexpr int MinExponent = 1 - ExponentBias;
 constexpr int MaxExponent = ExponentBias;
 // Nine significant digits tell every float apart.
 constexpr int RoundTripDigits = 9;
-// Far beyond the digits that any text in memory holds, so that digits cannot outweigh the cap.
-constexpr std::int64_t ExponentCap = 1'000'000'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-size_t SkipDigits(std::string_view text, size_t at)
-{
-    while (at < text.size() && IsDigit(text[at]))
-        ++at;
-    return at;
-}
+// Counts of digits and the exponent stop here: more digits than any disk holds, far beyond the
+// range of floats, and the sum of both still fits.
+constexpr std::int64_t CountCap = 1'000'000'000'000'000'000;
 
-// Length of the number at the start of `text` (after its sign), or 0 where there is none.
-size_t NumberLength(std::string_view text)
+void CountUp(std::int64_t& count, int digit)
 {
-    size_t end = SkipDigits(text, 0);
-    bool hasDigits = end > 0;
-    if (end < text.size() && text[end] == '.') {
-        const size_t fractionEnd = SkipDigits(text, end + 1);
-        hasDigits = hasDigits || fractionEnd > end + 1;
-        end = fractionEnd;
-    }
-    if (!hasDigits)
-        return 0;
-    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-        size_t exponent = end + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
-            ++exponent;
-        const size_t exponentEnd = SkipDigits(text, exponent);
-        if (exponentEnd > exponent)
-            end = exponentEnd;
-    }
-    return end;
-}
-
-// The exponent part of a number: empty, or 'e', an optional sign and digits.
-std::int64_t ReadExponent(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    text.remove_prefix(1);
-    const bool negative = text.front() == '-';
-    if (text.front() == '+' || negative)
-        text.remove_prefix(1);
-    std::int64_t exponent = 0;
-    for (const char c : text) {
-        if (exponent < ExponentCap)
-            exponent = exponent * 10 + (c - '0');
-    }
-    return negative ? -exponent : exponent;
+    if (count < CountCap / 10)
+        count = count * 10 + digit;
+    else
+        count = CountCap;
 }
 
 // The bits of the float nearest to `decimal` (ties to even), without a sign: an infinity beyond
@@ -264,24 +228,87 @@ std::string FormatNumber(float value)
 
 float ParseNumber(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
+    NumberReader reader;
+    reader.Read(text);
+    return reader.Value();
+}
+
+void NumberReader::ReadDigits(std::string_view digits)
+{
+    hasDigits_ = true;
+    const bool fraction = part_ == Part::Fraction;
+    if (!hasSignificant_) {
+        // Leading zeros move the point only where they stand after the point.
+        size_t zeros = 0;
+        while (zeros < digits.size() && digits[zeros] == '0')
+            ++zeros;
+        if (fraction)
+            point_ = std::max(point_ - static_cast<std::int64_t>(zeros), -CountCap);
+        digits.remove_prefix(zeros);
+        if (digits.empty())
+            return;
+        hasSignificant_ = true;
     }
-    const std::string_view number = text.substr(0, NumberLength(text));
-    if (number.empty())
+    significant_.AppendDigits(digits);
+    if (!fraction)
+        point_ = std::min(point_ + static_cast<std::int64_t>(digits.size()), CountCap);
+}
+
+void NumberReader::Read(std::string_view piece)
+{
+    for (size_t at = 0; at < piece.size(); ++at) {
+        const char c = piece[at];
+        const bool digit = IsDigit(c);
+        if (part_ == Part::Sign && digit)
+            part_ = Part::Integer;
+        // A run of digits at once, as a number of any length is mostly digits.
+        if (digit && (part_ == Part::Integer || part_ == Part::Fraction)) {
+            size_t end = at + 1;
+            while (end < piece.size() && IsDigit(piece[end]))
+                ++end;
+            ReadDigits(piece.substr(at, end - at));
+            at = end - 1;
+            continue;
+        }
+        const bool sign = c == '+' || c == '-';
+        const bool exponentMark = (c == 'e' || c == 'E') && hasDigits_;
+        switch (part_) {
+        case Part::Sign:
+            negative_ = c == '-';
+            part_ = sign ? Part::Integer : c == '.' ? Part::Fraction : Part::End;
+            break;
+        case Part::Integer:
+        case Part::Fraction:
+            if (c == '.' && part_ == Part::Integer)
+                part_ = Part::Fraction;
+            else
+                part_ = exponentMark ? Part::ExponentMark : Part::End;
+            break;
+        case Part::ExponentMark:
+            exponentNegative_ = c == '-';
+            part_ = sign ? Part::ExponentSign : digit ? Part::Exponent : Part::End;
+            if (digit)
+                CountUp(exponent_, c - '0');
+            break;
+        case Part::ExponentSign:
+        case Part::Exponent:
+            part_ = digit ? Part::Exponent : Part::End;
+            if (digit)
+                CountUp(exponent_, c - '0');
+            break;
+        case Part::End:
+            return;
+        }
+    }
+}
+
+float NumberReader::Value() const
+{
+    if (!hasDigits_)
         return 0;
-    const size_t integerEnd = SkipDigits(number, 0);
-    size_t fractionEnd = integerEnd;
-    std::string_view fraction;
-    if (integerEnd < number.size() && number[integerEnd] == '.') {
-        fractionEnd = SkipDigits(number, integerEnd + 1);
-        fraction = number.substr(integerEnd + 1, fractionEnd - integerEnd - 1);
-    }
-    const ExactDecimal decimal = ExactDecimal::FromDigits(
-        number.substr(0, integerEnd), fraction, ReadExponent(number.substr(fractionEnd)));
-    return std::bit_cast<float>(NearestFloatBits(decimal) | (negative ? SignBit : 0u));
+    ExactDecimal decimal = significant_;
+    decimal.PlacePoint(point_ + (exponentNegative_ ? -exponent_ : exponent_));
+    return std::bit_cast<float>(NearestFloatBits(decimal) | (negative_ ? SignBit : 0u));
 }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
-#include "textfile/NumberText.h"
 
 namespace platform {
 
@@ -70,7 +69,7 @@ float TextFileReader::ReadNumber()
 {
     return Reporting(file_, [this] {
         ThrowIfAtEnd();
-        return ParseNumber(scanner_.ReadNumberText());
+        return scanner_.ReadNumber();
     });
 }
 

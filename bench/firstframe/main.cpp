@@ -42,6 +42,8 @@ struct Options {
     std::filesystem::path Log = "/dev/null";
     std::filesystem::path Work = std::filesystem::current_path();
     bool Samples = false;
+    // A shell command run before each start, untimed: it puts back what a close has rewritten.
+    std::string Setup;
     std::vector<Program> Programs;
 };
 
@@ -107,6 +109,8 @@ Options ParseOptions(int argc, char** argv)
             options.Log = std::filesystem::absolute(value(option));
         } else if (option == "--work") {
             options.Work = std::filesystem::absolute(value(option));
+        } else if (option == "--setup") {
+            options.Setup = value(option);
         } else if (option == "--samples") {
             options.Samples = true;
         } else {
@@ -133,6 +137,8 @@ struct Sample {
 // One start: until the today line shows, then a close as the user would make it.
 std::optional<Sample> MeasureOnce(const Program& program, TodayLineWatch& watch, const Options& options)
 {
+    if (!options.Setup.empty() && std::system(options.Setup.c_str()) != 0)
+        throw std::runtime_error("The setup command failed: " + options.Setup);
     const auto start = std::chrono::steady_clock::now();
     ChildProcess child(program.Command, {e2e::InheritedEnvironment(), program.Directory, options.Log});
     const auto deadline = start + options.Limit;

@@ -98,35 +98,88 @@ INSTANTIATE_TEST_SUITE_P(
                   "a" + Repeated(" ", Kept) + "b\r\n", {"a"}}),
     [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
+// The byte at the cut of a long field, after a run of characters of that byte and 0x40: a lead byte
+// of code page 932 there has lost its second byte and goes; a byte of one character stays. Every
+// lead-byte range is given by its ends and the bytes just outside them.
+TEST(FieldScannerCut, KeepsTheByteAtTheCutOnlyWhereItIsACharacterOfItsOwn)
+{
+    const struct {
+        const char* name;
+        unsigned char byte;
+        bool lead;
+    } cases[] = {
+        {"ASCII", 0x41, false},
+        {"the last ASCII", 0x7F, false},
+        {"below the first lead range", 0x80, false},
+        {"the first lead byte", 0x81, true},
+        {"the end of the first lead range", 0x9F, true},
+        {"between the lead ranges", 0xA0, false},
+        {"the first half-width katakana", 0xA1, false},
+        {"the last half-width katakana", 0xDF, false},
+        {"the second lead range", 0xE0, true},
+        {"the end of the second lead range", 0xEF, true},
+        {"the user-defined area", 0xF0, true},
+        {"the end of the user-defined area", 0xFC, true},
+        {"past the user-defined area", 0xFD, false},
+        {"the last byte", 0xFF, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string character{static_cast<char>(c.byte), '\x40'};
+        // After "a", the pairs run at odd offsets, so the last kept byte is the first of a pair.
+        const std::string bytes = "a" + Repeated(character, Kept) + "\r\nb\r\n";
+        std::string kept = "a" + Repeated(character, Kept / 2 - 1);
+        if (!c.lead)
+            kept += static_cast<char>(c.byte);
+        tests::BytesInMemory whole(bytes);
+        EXPECT_EQ(Fields(whole), (std::vector<std::string>{kept, "b"}));
+        ByteAtATime piecemeal(bytes);
+        EXPECT_EQ(Fields(piecemeal), (std::vector<std::string>{kept, "b"}));
+    }
+}
+
 struct NumberCase {
     const char* name;
     std::string bytes;
-    std::vector<std::string> numbers;
+    std::vector<float> numbers;
 };
 
 std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out << c.name; }
 
+std::vector<float> Numbers(platform::ByteSource& source)
+{
+    platform::FieldScanner scanner(source);
+    std::vector<float> numbers;
+    while (!scanner.AtEnd())
+        numbers.push_back(scanner.ReadNumber());
+    return numbers;
+}
+
 class NumberFieldTest : public testing::TestWithParam<NumberCase> {};
 
-// Number fields end at a blank too, so that "480 960" holds two numbers.
+// Number fields end at a blank too, so that "480 960" holds two numbers. Handed over a byte at a
+// time, a number is read on across the scanner's refills.
 TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
 {
-    tests::BytesInMemory source(GetParam().bytes);
-    platform::FieldScanner scanner(source);
-    std::vector<std::string> numbers;
-    while (!scanner.AtEnd())
-        numbers.push_back(scanner.ReadNumberText());
-    EXPECT_EQ(numbers, GetParam().numbers);
+    tests::BytesInMemory whole(GetParam().bytes);
+    EXPECT_EQ(Numbers(whole), GetParam().numbers);
+    ByteAtATime piecemeal(GetParam().bytes);
+    EXPECT_EQ(Numbers(piecemeal), GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, NumberFieldTest,
-    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {"960", "480"}},
-                    NumberCase{"Comma", "960,480\r\n", {"960", "480"}},
-                    NumberCase{"Blanks", "  960  \r\n  480  \r\n", {"960", "480"}},
-                    NumberCase{"BlankBetween", "960 480\r\n", {"960", "480"}},
-                    NumberCase{"BlankAndComma", "960 , 480\r\n", {"960", "480"}},
-                    NumberCase{"Quoted", "\"960\"\r\n", {"960"}}),
+    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {960, 480}},
+                    NumberCase{"Comma", "960,480\r\n", {960, 480}},
+                    NumberCase{"Blanks", "  960  \r\n  480  \r\n", {960, 480}},
+                    NumberCase{"BlankBetween", "960 480\r\n", {960, 480}},
+                    NumberCase{"BlankAndComma", "960 , 480\r\n", {960, 480}},
+                    NumberCase{"Quoted", "\"960\"\r\n", {960}},
+                    NumberCase{"QuotedWithAnExponent", "\"-1.5e+2\"x,480\r\n", {-150, 480}},
+                    NumberCase{"EveryPartOfANumber", "-001.250e+0002\r\n.5E-1\r\n", {-125, 0.05f}},
+                    NumberCase{"TextAfterTheNumberIsPassedOver", "480abc1 960\r\n12e+\r\n", {480, 960, 12}},
+                    NumberCase{"LongRunsOfZeros", Repeated("0", 3 * Kept) + "480." + Repeated("0", 3 * Kept) + "\r\n",
+                               {480}}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 }  // namespace

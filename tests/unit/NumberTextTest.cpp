@@ -104,6 +104,68 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCase{"0.000000000000000000000000000000000000011754942106924410754870294448492873488270524287458933338571745305715888704756403663683603619384765625",
                                 std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}));
 
+// Texts far longer than any the reader keeps: its value decided only by digits far out, a tie
+// that stays one over a million zeros, leading zeros of any length, and an exponent at its limits
+// or outweighed by a run of digits.
+TEST(NumberText, ReadsTextsOfAnyLengthBitForBit)
+{
+    const std::string million(1'000'000, '0');
+    const std::string nines(1'000'000, '9');
+    // Halfway between 1 + 2^-23 and 1 + 2^-22, which has the even mantissa.
+    const std::string tie = "1.000000178813934326171875";
+    const float belowTie = std::bit_cast<float>(0x3f80'0001u);
+    const float aboveTie = std::bit_cast<float>(0x3f80'0002u);
+    // Halfway between the largest float and 2^128; the largest float's mantissa is odd.
+    const std::string topTie = "340282356779733661637539395458142568448";
+    constexpr float Largest = std::numeric_limits<float>::max();
+    // Halfway between the largest denormal and the least normal float, a text of 113 digits.
+    const std::string denormalTie = "1.1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324256680905818939208984375e-38";
+    constexpr float LeastNormal = std::numeric_limits<float>::min();
+    const float largestDenormal = std::bit_cast<float>(0x007f'ffffu);
+    // Halfway between 0 and the least denormal.
+    const std::string zeroTie = "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46";
+    constexpr float LeastDenormal = std::numeric_limits<float>::denorm_min();
+    const struct {
+        const char* name;
+        std::string text;
+        float value;
+    } cases[] = {
+        {"a tie goes to the even mantissa", tie, aboveTie},
+        {"a tie after a million zeros stays a tie", tie + million, aboveTie},
+        {"a digit after a million zeros tips a tie up", tie + million + "1", aboveTie},
+        {"nines after the digit below a tie stay below", "1.000000178813934326171874" + nines, belowTie},
+        {"the first tie past 1 goes to 1", "1.000000059604644775390625" + million, 1},
+        {"past the first tie past 1", "1.000000059604644775390625" + million + "1", std::bit_cast<float>(0x3f80'0001u)},
+        {"a tie below an odd mantissa", "1.000000119209289550781249" + nines, belowTie},
+        {"the tie below the largest float's neighbour", topTie, Infinity},
+        {"just below that tie", "340282356779733661637539395458142568447." + nines, Largest},
+        {"the denormal tie", denormalTie, LeastNormal},
+        {"just below the denormal tie", "1.1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324256680905818939208984374" + nines + "e-38", largestDenormal},
+        {"the tie above 0", zeroTie, 0},
+        {"a digit far past the tie above 0", zeroTie.substr(0, zeroTie.find('e')) + million + "1e-46", LeastDenormal},
+        {"leading zeros", million + "1500", 1500},
+        {"leading zeros after the point", "0." + million + "15e1000001", 1.5f},
+        {"zeros on both sides of the point", million + "." + million, 0},
+        {"a million digits of a whole number", "1" + million + "e-1000000", 1},
+        {"a million significant digits", "1." + nines, 2},
+        {"the largest exponent that reads", "1e38", 1e38f},
+        {"the least exponent that reads", "1e-45", LeastDenormal},
+        {"an exponent past the range", "1e39", Infinity},
+        {"an exponent past the range below", "1e-46", 0},
+        {"an exponent past 64 bits", "1e99999999999999999999999999999999", Infinity},
+        {"a negative exponent past 64 bits", "1e-99999999999999999999999999999999", 0},
+        {"an exponent of a million digits", "1e1" + million, Infinity},
+        {"an exponent of a million leading zeros", "1e" + million + "1", 10},
+        {"digits outweigh a large exponent", "0." + million + "1e1000001", 1},
+        {"zero with a huge exponent", "0e99999999999999999999999999999999", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Bits(platform::ParseNumber(c.text)), Bits(c.value));
+        EXPECT_EQ(Bits(platform::ParseNumber("-" + c.text)), Bits(-c.value));
+    }
+}
+
 // The standard library's text for a float, against which the writer is measured.
 std::string StandardText(float value)
 {

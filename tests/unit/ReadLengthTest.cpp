@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "NumberedLines.h"
 #include "TestFiles.h"
@@ -15,6 +17,7 @@
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
+#include "textfile/FieldScanner.h"
 
 // Clang says whether the address sanitizer is on through __has_feature, GCC through a macro.
 #if defined(__has_feature)
@@ -62,37 +65,96 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
 
 }  // namespace
 
-// Out of memory while a file is read, here in a number field of 64 MiB under a limit of the
-// address space: the error names the file and says so in plain words.
+// Runs `child` in a child process whose address space may grow by at most `room` bytes, and
+// returns its exit status, or -1 where a signal ended it.
+template <typename Child>
+int WithinMemory(rlim_t room, Child child)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -2;
+    if (pid == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room;
+        const rlimit space{limit, limit};
+        setrlimit(RLIMIT_AS, &space);
+        _exit(child());
+    }
+    const int status = tests::WaitForChild(pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A number of 100 MB of digits, long runs of zeros before and after the digits that count, reads
+// as its value in a few MiB.
+TEST(ReadLength, ANumberOfAHundredMegabytesReadsInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__) || BRIMSEL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#else
+    tests::TestDirectory files;
+    {
+        const std::string zeros(50'000'000, '0');
+        files.Write("ichi.txt", zeros + "1500." + zeros + "1\r\n-4.8" + zeros + "e2\r\n");
+    }
+    const int status = WithinMemory(16 * 1024 * 1024, [&files] {
+        try {
+            const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(files.Path()));
+            return position.SavedTop == 1500 && position.SavedLeft == -480 ? 0 : 2;
+        } catch (const platform::ProgramError&) {
+            return 3;
+        } catch (...) {
+            return 4;
+        }
+    });
+    EXPECT_EQ(status, 0) << "-1: a signal; 2: another value; 3: the program's error; 4: another error";
+#endif
+}
+
+// Out of memory while a file is read, here a schedule of long entries with the memory of the
+// process all but taken: the error names the file and says so in plain words.
 TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
 {
 #if defined(__SANITIZE_ADDRESS__) || BRIMSEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #else
     tests::TestDirectory files;
-    files.Write("ichi.txt", std::string(64 * 1024 * 1024, '9') + "\r\n480\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 16 * 1024 * 1024;
-        const rlimit space{limit, limit};
-        setrlimit(RLIMIT_AS, &space);
+    std::string schedule;
+    for (int entry = 0; entry < schedule::ScheduleEntries::Capacity; ++entry)
+        schedule += std::string(platform::FieldScanner::KeptBytes, 'x') + "\r\n";
+    files.Write("nittei.txt", schedule);
+    constexpr rlim_t Room = 16 * 1024 * 1024;
+    const int status = WithinMemory(Room, [&files] {
+        // Takes what the limit leaves, free memory of the heap included, then gives back room for
+        // the message but not for the entries.
+        constexpr std::size_t Block = 4096;
+        std::vector<void*> blocks;
+        blocks.reserve(8 * Room / Block);
+        while (true) {
+            if (blocks.size() == blocks.capacity())
+                return 5;
+            void* block = std::malloc(Block);
+            if (block == nullptr)
+                break;
+            blocks.push_back(block);
+        }
+        for (int i = 0; i < 16; ++i) {
+            std::free(blocks.back());
+            blocks.pop_back();
+        }
+        schedule::ScheduleEntries entries;
         try {
-            placement::ReadPosition(tests::FilePathOf(files.Path()));
-            _exit(2);
+            schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
+            return 2;
         } catch (const platform::ProgramError& error) {
             const std::string text = error.what();
             const bool named = text.rfind("Out of memory\n", 0) == 0 &&
-                               text.find(tests::PathText(files.Path() / "ichi.txt")) != std::string::npos;
-            _exit(error.Kind() == platform::ErrorKind::OutOfMemory && named ? 0 : 3);
+                               text.find(tests::PathText(files.Path() / "nittei.txt")) != std::string::npos;
+            return error.Kind() == platform::ErrorKind::OutOfMemory && named ? 0 : 3;
         } catch (...) {
-            _exit(4);
+            return 4;
         }
-    }
-    const int status = tests::WaitForChild(child);
-    EXPECT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: it read the file; 3: another error; 4: not the program's error";
+    });
+    EXPECT_EQ(status, 0) << "-1: a signal; 2: it read the file; 3: another error; 4: not the program's error; 5: the limit left too much";
 #endif
 }
