@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <windows.h>
 
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "app/WindowDescription.h"
 #include "frontend/win32/FatalErrorBox.h"
+#include "textfile/win32/WideText.h"
 
 namespace {
 
@@ -33,6 +40,58 @@ TEST(BoxTextTest, LongPathsBreakAfterTheirSeparators)
     for (const BoxTextCase& test : cases) {
         SCOPED_TRACE(test.name);
         EXPECT_EQ(win32ui::BoxText(test.message, 10), test.expected);
+    }
+}
+
+// A box shows its text in a static control; its icon is another, without text.
+BOOL CALLBACK KeepLongestText(HWND child, LPARAM found)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(child, className, 16);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)), L'\0');
+    GetWindowTextW(child, text.data(), static_cast<int>(text.size()) + 1);
+    auto& longest = *reinterpret_cast<std::wstring*>(found);
+    if (lstrcmpiW(className, L"Static") == 0 && text.size() > longest.size())
+        longest = text;
+    return TRUE;
+}
+
+// The text of the box that `ShowFatalErrorBox` shows for `message`, read while it shows, then
+// dismissed.
+std::wstring TextOfTheBox(const std::string& message)
+{
+    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+    std::wstring text;
+    std::thread reader([&] {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
+                EnumChildWindows(box, KeepLongestText, reinterpret_cast<LPARAM>(&text));
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    win32ui::ShowFatalErrorBox(nullptr, message);
+    reader.join();
+    return text;
+}
+
+TEST(BoxTextTest, TheBoxShowsALongPathOnLinesThatFit)
+{
+    std::string path = "C:\\Users\\a";
+    while (path.size() < 300)
+        path += "\\folder" + std::to_string(path.size());
+    path += "\\ichi.txt";
+    const std::wstring text = TextOfTheBox("Write error\nFile: " + path);
+
+    std::wstring unbroken = text;
+    std::erase(unbroken, L'\n');
+    EXPECT_EQ(platform::WideToUtf8(unbroken), "Write errorFile: " + path) << "expected the whole message";
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(L'\n', start), text.size());
+        EXPECT_LE(end - start, 60u) << platform::WideToUtf8(text.substr(start, end - start));
+        start = end + 1;
     }
 }
 
