@@ -64,13 +64,18 @@ std::wstring TextOfTheBox(const std::string& message)
     std::wstring text;
     std::thread reader([&] {
         for (int attempt = 0; attempt < 1000; ++attempt) {
+            // The box stands before its controls do: read once its text is there.
             if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
                 EnumChildWindows(box, KeepLongestText, reinterpret_cast<LPARAM>(&text));
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-                return;
+                if (!text.empty()) {
+                    PostMessageW(box, WM_COMMAND, IDOK, 0);
+                    return;
+                }
             }
             Sleep(10);
         }
+        if (const HWND box = FindWindowW(L"#32770", caption.c_str()))
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
     win32ui::ShowFatalErrorBox(nullptr, message);
     reader.join();
