@@ -56,16 +56,45 @@ BOOL CALLBACK KeepLongestText(HWND child, LPARAM found)
     return TRUE;
 }
 
+// The message box that the thread `thread` shows, of the caption `caption`: the tests before may
+// have left windows of that caption.
+HWND BoxOfThread(DWORD thread, const std::wstring& caption)
+{
+    struct Search {
+        const std::wstring& caption;
+        HWND box = nullptr;
+    } search{caption};
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM found) {
+            auto& search = *reinterpret_cast<Search*>(found);
+            wchar_t className[16] = {};
+            GetClassNameW(window, className, 16);
+            std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
+            GetWindowTextW(window, title.data(), static_cast<int>(title.size()) + 1);
+            if (lstrcmpW(className, L"#32770") == 0 && title == search.caption)
+                search.box = window;
+            return search.box ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.box;
+}
+
 // The text of the box that `ShowFatalErrorBox` shows for `message`, read while it shows, then
 // dismissed.
 std::wstring TextOfTheBox(const std::string& message)
 {
     const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const DWORD thread = GetCurrentThreadId();
+    // A box never shows while a quit is pending, as the windows of the tests before may leave one.
+    MSG pending;
+    while (PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&pending);
     std::wstring text;
     std::thread reader([&] {
         for (int attempt = 0; attempt < 1000; ++attempt) {
             // The box stands before its controls do: read once its text is there.
-            if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
+            if (const HWND box = BoxOfThread(thread, caption)) {
                 EnumChildWindows(box, KeepLongestText, reinterpret_cast<LPARAM>(&text));
                 if (!text.empty()) {
                     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -74,7 +103,7 @@ std::wstring TextOfTheBox(const std::string& message)
             }
             Sleep(10);
         }
-        if (const HWND box = FindWindowW(L"#32770", caption.c_str()))
+        if (const HWND box = BoxOfThread(thread, caption))
             PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
     win32ui::ShowFatalErrorBox(nullptr, message);
