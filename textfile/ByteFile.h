@@ -23,13 +23,13 @@ FileType TypeOf(const FilePath& path);
 // Whether anything at all stands at `path`, a link that leads nowhere included.
 bool EntryExists(const FilePath& path);
 
-// The file that `path` names, through every link on the way: the file a save replaces. Call it
-// only for a regular file that stands.
+// The file that `path` names, through every link on the way: the file a save replaces; `path`
+// itself where the system cannot tell. Call it only for a regular file that stands.
 FilePath FinalPath(const FilePath& path);
 
-// Throws ProgramError when the regular file at `path` may not be written, without keeping others
-// from it. On Windows a file that another program holds open without sharing is waited for a
-// short while, then reported as in use.
+// Throws ProgramError when the regular file at `path` may not be written or replaced, without
+// keeping others from it. On Windows a file that another program holds open without sharing is
+// waited for a short while, then reported as in use.
 void CheckWritable(const FilePath& path);
 
 // An open file, closed when it goes.

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace win32ui {
 
@@ -11,5 +13,11 @@ namespace win32ui {
 // main window, shown or not yet: the box is its dialog, and the window takes no input until the box
 // is dismissed.
 void ShowFatalErrorBox(HWND owner, const std::string& message);
+
+// The box's text: a line that holds a path and is wider than `columns` (a wide character counting
+// as two) is broken after its separators, or, for a name that is wider alone, where it reaches
+// the width; the box wraps other lines at their spaces by itself. A path has no spaces to wrap at,
+// and a long one would make the box wider than the screen and cut its text.
+std::wstring BoxText(std::wstring_view message, std::size_t columns = 60);
 
 }  // namespace win32ui

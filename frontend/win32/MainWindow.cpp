@@ -334,6 +334,9 @@ void MainWindow::Paint()
     const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     PaintForm(dc, client, dpi_, labels_);
     if (withTheList) {
+        // A list box may leave the area below its last row to WM_ERASEBKGND, which the picture
+        // never gets: the area is the list's colour before the list prints into it.
+        FillRect(dc, &listArea, listBrush_);
         POINT origin;
         SetViewportOrgEx(dc, listArea.left, listArea.top, &origin);
         // The list paints its last row whole, beyond its client area, where its window would clip it.

@@ -21,6 +21,12 @@ struct LaunchRequest {
     std::filesystem::path output;            // the program's stdout and stderr
 };
 
+// How another program holds a file open: sharing reading, writing and deleting, and letting go a
+// moment after a save's temporary file appears, as a scanner or an indexer does; sharing nothing
+// and letting go 1.2 s after it opened the file, as a sync client does; or sharing nothing and
+// holding on.
+enum class FileHold { SharedForAMoment, ExclusiveForASecond, Exclusive };
+
 class Launcher {
 public:
     virtual ~Launcher() = default;
@@ -49,12 +55,12 @@ public:
     // programs only as the owner of its prefix.
     virtual bool RunsAsAnotherUser() const { return true; }
     // Starts another program of the program's own system that holds the file `name` in `directory`
-    // open, sharing reading, writing and deleting or nothing (tests/wine/HoldFile.cpp); nothing
-    // where no program can keep others from a file, as on Linux.
+    // open as `hold` says (tests/wine/HoldFile.cpp); nothing where no program can keep others from
+    // a file, as on Linux.
     virtual std::optional<ChildProcess> StartFileHolder(const std::filesystem::path& directory, const std::string& name,
-                                                        bool shared, const std::filesystem::path& output) const
+                                                        FileHold hold, const std::filesystem::path& output) const
     {
-        (void)directory, (void)name, (void)shared, (void)output;
+        (void)directory, (void)name, (void)hold, (void)output;
         return std::nullopt;
     }
 };

@@ -113,7 +113,7 @@ class HeldPositionFileTest : public ProgramTest {
 protected:
     // Starts the program, waits for its window, then starts another program that holds ichi.txt
     // open, and waits until it does.
-    std::optional<ChildProcess> StartHeld(bool shared, WindowId& window)
+    std::optional<ChildProcess> StartHeld(FileHold hold, WindowId& window)
     {
         Files().Write("nittei.txt", CodedSchedule(183));
         Files().Write("ichi.txt", HandWritten);
@@ -121,7 +121,7 @@ protected:
         window = MainWindow();
         const fs::path output = Files().WorkDirectory() / "holder.log";
         std::optional<ChildProcess> holder =
-            ProgramLauncher().StartFileHolder(Files().ProgramDirectory(), "ichi.txt", shared, output);
+            ProgramLauncher().StartFileHolder(Files().ProgramDirectory(), "ichi.txt", hold, output);
         if (!holder)
             return holder;
         const auto deadline = std::chrono::steady_clock::now() + Session::Timeout;
@@ -138,7 +138,7 @@ protected:
 TEST_F(HeldPositionFileTest, AFileHeldForAMomentWithSharingIsSaved)
 {
     WindowId window{};
-    std::optional<ChildProcess> holder = StartHeld(true, window);
+    std::optional<ChildProcess> holder = StartHeld(FileHold::SharedForAMoment, window);
     if (!holder)
         GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
 
@@ -148,11 +148,25 @@ TEST_F(HeldPositionFileTest, AFileHeldForAMomentWithSharingIsSaved)
     EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
 }
 
+// A sync client that shares nothing and lets go after a second: the close waits for it and saves.
+TEST_F(HeldPositionFileTest, AFileHeldForASecondWithoutSharingIsSaved)
+{
+    WindowId window{};
+    std::optional<ChildProcess> holder = StartHeld(FileHold::ExclusiveForASecond, window);
+    if (!holder)
+        GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
+
+    CloseAndExpectExit(window);
+    EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+}
+
 // A program that shares nothing and holds on: the box says so, and the old file stays.
 TEST_F(HeldPositionFileTest, AFileHeldWithoutSharingIsReportedInUse)
 {
     WindowId window{};
-    std::optional<ChildProcess> holder = StartHeld(false, window);
+    std::optional<ChildProcess> holder = StartHeld(FileHold::Exclusive, window);
     if (!holder)
         GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
 

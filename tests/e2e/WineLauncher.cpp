@@ -36,11 +36,14 @@ Environment InPrefix(Environment environment, const std::filesystem::path& prefi
 }  // namespace
 
 std::optional<ChildProcess> WineLauncher::StartFileHolder(const std::filesystem::path& directory,
-                                                          const std::string& name, bool shared,
+                                                          const std::string& name, FileHold hold,
                                                           const std::filesystem::path& output) const
 {
+    const char* how = hold == FileHold::SharedForAMoment      ? "shared"
+                      : hold == FileHold::ExclusiveForASecond ? "exclusive:1200"
+                                                              : "exclusive";
     // In the file's directory, since a Windows program takes a Linux path for one on its own drive.
-    return ChildProcess({"wine", fileHolder_.string(), name, shared ? "shared" : "exclusive"},
+    return ChildProcess({"wine", fileHolder_.string(), name, how},
                         ChildProcess::Options{InPrefix({}, prefix_), directory, output, -1});
 }
 

@@ -29,7 +29,7 @@ public:
                                               const std::filesystem::path& workDirectory) const override;
     bool RunsAsAnotherUser() const override { return false; }
     std::optional<ChildProcess> StartFileHolder(const std::filesystem::path& directory, const std::string& name,
-                                                bool shared, const std::filesystem::path& output) const override;
+                                                FileHold hold, const std::filesystem::path& output) const override;
 
 private:
     std::filesystem::path program_;

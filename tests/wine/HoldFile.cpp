@@ -1,7 +1,9 @@
-// Holds a file open as another program on the user's desktop would: HoldFile FILE shared|exclusive.
-// "shared" shares reading, writing and deleting, as a scanner or an indexer does, and lets go a
-// moment after a save's temporary file "FILE.<...>.tmp" appears beside it; "exclusive" shares
-// nothing and holds on until it is ended. Says "held" on its output once the file is open.
+// Holds a file open as another program on the user's desktop would:
+// HoldFile FILE shared|exclusive|exclusive:MILLISECONDS. "shared" shares reading, writing and
+// deleting, as a scanner or an indexer does, and lets go a moment after a save's temporary file
+// "FILE.<...>.tmp" appears beside it; "exclusive" shares nothing and holds on until it is ended, or
+// lets go that many milliseconds after it opened the file. Says "held" on its output once the file
+// is open.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,7 +27,7 @@ bool TemporaryFileBeside(const std::wstring& file)
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: HoldFile FILE shared|exclusive\n");
+        std::fprintf(stderr, "usage: HoldFile FILE shared|exclusive|exclusive:MILLISECONDS\n");
         return 2;
     }
     const std::wstring file = argv[1];
@@ -40,7 +42,11 @@ int wmain(int argc, wchar_t** argv)
     std::printf("held\n");
     std::fflush(stdout);
     if (!shared) {
-        Sleep(INFINITE);
+        const wchar_t* time = std::wcschr(argv[2], L':');
+        Sleep(time ? static_cast<DWORD>(std::wcstoul(time + 1, nullptr, 10)) : INFINITE);
+        CloseHandle(handle);
+        std::printf("released\n");
+        return 0;
     }
     while (!TemporaryFileBeside(file))
         Sleep(1);

@@ -85,12 +85,13 @@ TEST_F(ProgramResources, TheFirstIconIsTheProgramsImage32By32In16Colours)
 }
 
 // The list and the message box keep the system's own controls: Common Controls 6 would load a
-// second control library at every start.
-TEST_F(ProgramResources, TheManifestDeclaresDpiAwarenessAndNoControlLibrary)
+// second control library at every start. Paths longer than MAX_PATH pass where the system allows it.
+TEST_F(ProgramResources, TheManifestDeclaresDpiAwarenessLongPathsAndNoControlLibrary)
 {
     const std::string_view manifest = Resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty());
-    for (const char* text : {"PerMonitorV2", "true/pm", "asInvoker"})
+    for (const char* text : {"PerMonitorV2", "true/pm", "asInvoker",
+                             "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<"})
         EXPECT_NE(manifest.find(text), std::string_view::npos) << text;
     EXPECT_EQ(manifest.find("Common-Controls"), std::string_view::npos);
 }

@@ -113,5 +113,40 @@ TEST(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
     ReleaseDC(window, screen);
 }
 
+WNDPROC ListProcedure = nullptr;
+
+// A list box that leaves all of its area to WM_ERASEBKGND when it prints: its rows too, so that
+// any pixel of the list that is not the list's colour shows.
+LRESULT CALLBACK ListThatPrintsNothing(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PRINTCLIENT)
+        return 0;
+    return CallWindowProcW(ListProcedure, list, message, wParam, lParam);
+}
+
+TEST(WindowPaintTest, TheListsAreaIsTheListsColourWhereTheListPrintsNothing)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    const HWND list = FindWindowExW(window, nullptr, L"ListBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    ListProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListThatPrintsNothing)));
+    // The paint after a load, which covers the whole list.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+
+    RECT area;
+    GetClientRect(list, &area);
+    MapWindowPoints(list, window, reinterpret_cast<POINT*>(&area), 2);
+    const app::Rgb colour = app::Control(platform::ControlId::List1).Background;
+    const std::vector<COLORREF> pixels = Pixels(window, area);
+    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProcedure));
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), RGB(colour.Red, colour.Green, colour.Blue)),
+              static_cast<std::ptrdiff_t>(pixels.size()))
+        << "expected the list's colour all over its client area";
+}
+
 }  // namespace
 }  // namespace winetests

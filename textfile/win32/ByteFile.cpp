@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/ProgramError.h"
+#include "textfile/win32/LongPath.h"
 #include "textfile/win32/WideText.h"
 
 namespace platform {
@@ -16,7 +19,7 @@ namespace {
 
 std::wstring NativeName(const FilePath& path)
 {
-    return Utf8ToWide(path.Text());
+    return LongPath(Utf8ToWide(path.Text()));
 }
 
 // The system's own words for an error, in the user's language, as UTF-8.
@@ -67,25 +70,15 @@ ErrorKind FailureOf(ByteFile::Mode mode)
 
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
-// Whether two full paths name the same entry, with or without the prefix of long paths.
-bool SamePath(std::wstring_view a, std::wstring_view b)
-{
-    constexpr std::wstring_view longPath = L"\\\\?\\";
-    for (std::wstring_view* path : {&a, &b})
-        if (path->substr(0, longPath.size()) == longPath)
-            path->remove_prefix(longPath.size());
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
-}
-
 bool HeldByAnother(DWORD error)
 {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-// Scanners, indexers, backup and sync tools hold a file open for moments at a time: an operation
-// that meets one is tried again for this long before the file is reported as in use.
-constexpr ULONGLONG InUseWaitMilliseconds = 500;
+// Scanners, indexers, backup and sync tools hold a file open for moments at a time, often for
+// seconds: an operation that meets one is tried again for this long before the file is reported as
+// in use. The window answers no message meanwhile; Windows calls it "Not responding" only after 5 s.
+constexpr ULONGLONG InUseWaitMilliseconds = 2000;
 constexpr DWORD InUseRetryMilliseconds = 20;
 
 // Runs `attempt` until it succeeds, or until it fails with an error for which `retry` does not
@@ -135,6 +128,63 @@ bool StillNamed(HANDLE handle)
            standard.NumberOfLinks > 0 && !standard.DeletePending;
 }
 
+// The name that the system resolves an open file's every link to, as long as it is; empty where it
+// cannot tell, as on volumes that the mount manager does not know (RAM disks, user-mode file
+// systems, some network drives), where the call fails with ERROR_INVALID_FUNCTION.
+std::wstring ResolvedName(HANDLE handle)
+{
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), 0);
+        if (length == 0)
+            return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return name;
+        }
+        // Too small: the length reported is what the name needs, its terminating zero included.
+        if (length == name.size())
+            return {};
+        name.resize(length);
+    }
+}
+
+// FILE_RENAME_INFO with its flags, which mingw-w64 declares only for Windows 10 1607 on.
+struct RenameInformation {
+    DWORD Flags;
+    HANDLE RootDirectory;
+    DWORD FileNameLength;
+    WCHAR FileName[1];
+};
+constexpr auto FileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD ReplaceIfExists = 0x1;
+constexpr DWORD PosixSemantics = 0x2;
+
+// Moves `source` over `target` as POSIX's rename does, which replaces a file that another program
+// holds open where it shares deleting; false where it fails, or where the system (before Windows
+// 10 1607, or on a file system without it) does not offer it.
+bool RenamePosix(const std::wstring& source, const std::wstring& target)
+{
+    const HANDLE handle = CreateFileW(source.c_str(), DELETE | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(offsetof(RenameInformation, FileName) + nameBytes + sizeof(wchar_t));
+    auto* information = reinterpret_cast<RenameInformation*>(buffer.data());
+    information->Flags = ReplaceIfExists | PosixSemantics;
+    information->RootDirectory = nullptr;
+    information->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::copy(target.begin(), target.end(), information->FileName);
+    const bool renamed = SetFileInformationByHandle(handle, FileRenameInfoEx, information,
+                                                    static_cast<DWORD>(buffer.size()));
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    SetLastError(error);
+    return renamed;
+}
+
 }  // namespace
 
 FileType TypeOf(const FilePath& path)
@@ -159,32 +209,28 @@ bool EntryExists(const FilePath& path)
 
 FilePath FinalPath(const FilePath& path)
 {
-    const HANDLE handle = CreateFileW(NativeName(path).c_str(), FILE_READ_ATTRIBUTES,
+    const std::wstring name = NativeName(path);
+    const HANDLE handle = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         ThrowFromError(GetLastError(), path, ErrorKind::WriteFailed);
-    std::wstring final(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
-    if (length >= final.size()) {
-        final.resize(length);
-        length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
-    }
-    const DWORD error = GetLastError();
+    const std::wstring resolved = ResolvedName(handle);
     CloseHandle(handle);
-    if (length == 0 || length >= final.size())
-        ThrowFromError(length == 0 ? error : ERROR_FILENAME_EXCED_RANGE, path, ErrorKind::WriteFailed);
-    final.resize(length);
-    return FilePath(WideToUtf8(final));
+    const std::wstring target = TargetName(name, resolved);
+    return target == name ? path : FilePath(WideToUtf8(target));
 }
 
 void CheckWritable(const FilePath& path)
 {
-    // Opened with every kind of sharing, so that the test keeps no other program from the file.
+    // Opened with every kind of sharing, so that the test keeps no other program from the file. The
+    // save renames over the file, which takes the right to delete it (given by the file, or by
+    // its folder's right to delete what it holds): a folder that lets files be written but not
+    // deleted fails here, as denied, and not at the rename.
     HANDLE handle = INVALID_HANDLE_VALUE;
     const DWORD error = RetryWhileHeld(
         [&] {
-            handle = CreateFileW(NativeName(path).c_str(), GENERIC_WRITE,
+            handle = CreateFileW(NativeName(path).c_str(), GENERIC_WRITE | DELETE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
             return handle != INVALID_HANDLE_VALUE;
@@ -264,10 +310,14 @@ void RenameOver(const FilePath& from, const FilePath& to)
 {
     const std::wstring source = NativeName(from);
     const std::wstring target = NativeName(to);
-    // A file that another program holds open cannot be replaced, even where it shares deleting;
-    // CheckWritable() has found it writable by then, so a denied access is that other program.
+    // A file that another program holds open cannot be replaced by MoveFileExW, even where it
+    // shares deleting; CheckWritable() has found it writable by then, so a denied access is that
+    // other program.
     const DWORD error = RetryWhileHeld(
-        [&] { return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); },
+        [&] {
+            return RenamePosix(source, target) ||
+                   MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        },
         [](DWORD error) { return HeldByAnother(error) || error == ERROR_ACCESS_DENIED; });
     if (error == 0)
         return;
