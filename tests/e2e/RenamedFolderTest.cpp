@@ -35,6 +35,20 @@ std::string Bytes(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The names of the files that `after` adds, drops or holds with other bytes than `before`.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : after)
+        if (const auto old = before.find(name); old == before.end() || old->second != bytes)
+            names.push_back(name);
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name))
+            names.push_back(name);
+    return names;
+}
+
 std::string ShiftedSchedule(int count)
 {
     std::string text;
@@ -97,7 +111,8 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
     CloseAndExpectExit(window);
     EXPECT_EQ(Bytes(renamed / "ichi.txt"), PositionFile(1500, 3000)) << "expected the place in the renamed folder";
     EXPECT_EQ(TemporaryFilesBeside(renamed / "ichi.txt"), std::vector<std::string>{});
-    EXPECT_EQ(Files().Snapshot(), copy) << "expected the copy at the old name untouched";
+    EXPECT_EQ(Changed(copy, Files().Snapshot()), std::vector<std::string>{})
+        << "expected the copy at the old name untouched";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenamedFolderTest, ::testing::ValuesIn(RenamedFolders),
