@@ -18,10 +18,8 @@ Session::~Session()
     program_.reset();
 }
 
-void Session::Start(const StartOptions& options)
+Environment Session::EnvironmentFor(const StartOptions& options) const
 {
-    if (program_)
-        program_.reset();
     Environment environment{
         {"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
         {"HOME", sandbox_.Home().string()},
@@ -36,9 +34,23 @@ void Session::Start(const StartOptions& options)
     };
     for (const auto& [name, value] : options.ExtraEnvironment)
         environment[name] = value;
+    return environment;
+}
+
+void Session::Start(const StartOptions& options)
+{
+    if (program_)
+        program_.reset();
+    const Environment environment = EnvironmentFor(options);
     watch_ = std::make_unique<FileWatch>(sandbox_.ProgramDirectory());
     program_.emplace(launcher_.Start({sandbox_.ProgramDirectory(), environment, options.CommandPrefix,
                                       sandbox_.WorkDirectory() / "program.log"}));
+}
+
+ChildProcess Session::StartBeside(const Launcher& launcher, const StartOptions& options, const std::string& log)
+{
+    return launcher.Start(
+        {sandbox_.ProgramDirectory(), EnvironmentFor(options), options.CommandPrefix, sandbox_.WorkDirectory() / log});
 }
 
 std::optional<WindowId> Session::FindMainWindow()

@@ -45,6 +45,10 @@ public:
     FileWatch& Writes() { return *watch_; }
 
     void Start(const StartOptions& options);
+    // Starts another copy of the program beside the session's own: in the same folder, on the same
+    // display, with the same environment, through `launcher` (which has installed it there), its
+    // output in the work directory's `log`. Ending the returned process ends that copy.
+    ChildProcess StartBeside(const Launcher& launcher, const StartOptions& options, const std::string& log);
 
     // The program's main window: the one with the program's title that is no dialog.
     std::optional<WindowId> FindMainWindow();
@@ -69,6 +73,8 @@ public:
     static constexpr const char* Title = "Today's Brimsel 2009";
 
 private:
+    Environment EnvironmentFor(const StartOptions& options) const;
+
     const Launcher& launcher_;
     Sandbox sandbox_;
     std::unique_ptr<VirtualDisplay> display_;
