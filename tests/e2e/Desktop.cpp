@@ -202,7 +202,10 @@ bool Desktop::IsDialog(WindowId window)
     if (XGetTransientForHint(impl_->display, window, &owner) && owner != 0)
         return true;
     const auto types = impl_->Property32(window, impl_->Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM);
-    return std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end();
+    if (std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end())
+        return true;
+    const auto states = impl_->Property32(window, impl_->Intern("_NET_WM_STATE"), XA_ATOM);
+    return std::find(states.begin(), states.end(), impl_->Intern("_NET_WM_STATE_MODAL")) != states.end();
 }
 
 std::optional<WindowId> Desktop::TransientFor(WindowId window)

@@ -27,7 +27,7 @@ public:
     // The managed top-level windows, oldest first.
     std::vector<WindowId> Windows();
     std::string Title(WindowId window);
-    // A dialog: transient for another window or of the dialog type, as a message box is.
+    // A dialog: transient for another window, of the dialog type or modal, as a message box is.
     bool IsDialog(WindowId window);
     // The window that `window` is transient for (WM_TRANSIENT_FOR), nothing where it has no such hint.
     std::optional<WindowId> TransientFor(WindowId window);
