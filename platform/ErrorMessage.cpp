@@ -38,6 +38,8 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::OutOfMemory: return {"Out of memory", "メモリが不足しています。"};
     case ErrorKind::NoWindowSystem:
         return {"The window system cannot be reached", "ウィンドウ システムに接続できません。"};
+    case ErrorKind::WindowSystemLost:
+        return {"The connection to the window system broke", "ウィンドウ システムとの接続が切れました。"};
     }
     return {"Error", "エラーが発生しました。"};
 }

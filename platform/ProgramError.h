@@ -24,6 +24,7 @@ enum class ErrorKind {
     InUse,
     OutOfMemory,
     NoWindowSystem,
+    WindowSystemLost,
 };
 
 // The one error the program raises: it stops the running handler, and the message box shows its

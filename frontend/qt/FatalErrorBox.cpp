@@ -38,6 +38,11 @@ void ShowFatalErrorBox(QWidget* parent, const std::string& message)
     QMessageBox box(QMessageBox::Critical, Cp932Text(app::WindowDescription.Form.Caption),
                     QString::fromStdString(message), QMessageBox::Ok, parent);
     CopyOnControlC(box);
+    // Qt makes a dialog without a parent transient for the program's hidden leader window, and a
+    // window manager then gives it no taskbar entry of its own: where no window of the program
+    // has shown, the box is a window of its own, and stays modal.
+    if (!parent)
+        box.setWindowFlags((box.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     box.exec();
 }
 

@@ -18,14 +18,17 @@
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
 #include "frontend/qt/Cp932Text.h"
+#include "frontend/qt/ErrorStream.h"
 #include "frontend/qt/FatalErrorBox.h"
 #include "frontend/qt/LinesOverlay.h"
 #include "frontend/qt/MessageLanguage.h"
 #include "frontend/qt/TodayLabel.h"
 #include "frontend/qt/Twips.h"
+#include "frontend/qt/WindowSystemLoss.h"
 #include "frontend/qt/X11FramePlace.h"
 #include "placement/PlaceablePixels.h"
 #include "placement/ReachablePlace.h"
+#include "platform/ErrorMessage.h"
 // An icon in an image file would have Qt load every image format plugin to find which reads it.
 #include "frontend/qt/todays-brimsel.xpm"
 
@@ -163,6 +166,7 @@ template <typename Handler>
 bool FormWidget::Dispatch(Handler handler)
 {
     return app::Dispatch(MessageLanguage, handler, [this](const std::string& message) {
+        ForgetWindowSystemLoss();
         ShowFatalErrorBox(isVisible() ? this : nullptr, message);
         QCoreApplication::exit(1);
     });
@@ -287,6 +291,19 @@ void FormWidget::moveEvent(QMoveEvent* event)
         if (pos() == reach.Placed)
             MoveWithinReach(reach.Saved);
     }
+}
+
+void FormWidget::SaveAfterWindowSystemLoss()
+{
+    std::string failure;
+    std::int16_t cancel = 0;
+    app::Dispatch(MessageLanguage, [&] { form_.Form_Unload(cancel); },
+                  [&](const std::string& message) { failure = message; });
+    const platform::Language language = MessageLanguage();
+    std::string line = platform::ErrorMessage(platform::ErrorKind::WindowSystemLost, {}, {}, language);
+    if (!failure.empty())
+        line += "\n" + failure;
+    WriteErrorLine(line);
 }
 
 void FormWidget::MoveWithinReach(QPoint place)

@@ -23,6 +23,10 @@ public:
     // Runs the load handler; false after a failure, which the user has seen reported.
     bool Load();
     bool HasFailed() const { return form_.HasFailed(); }
+    // The window system has gone without a close: saves the place that it reported last (Qt's
+    // own, from the window's last move event), and writes why the program ends, and a failure of
+    // the save, to the error stream.
+    void SaveAfterWindowSystemLoss();
 
     void SetCaption(platform::ControlId label, std::string_view text) override;
     void ClearList() override;

@@ -8,6 +8,7 @@
 #include "frontend/qt/FormWidget.h"
 #include "frontend/qt/MessageLanguage.h"
 #include "frontend/qt/TerminationSignals.h"
+#include "frontend/qt/WindowSystemLoss.h"
 #include "platform/SystemClock.h"
 
 namespace {
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     qtui::CloseOnTerminationSignals(&window);
     window.show();
+    qtui::SaveAtWindowSystemLoss(window);
     const int status = application->exec();
+    qtui::ForgetWindowSystemLoss();
     return window.HasFailed() ? EXIT_FAILURE : status;
 }

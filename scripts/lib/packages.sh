@@ -18,10 +18,11 @@ PACKAGE_PACKAGES=(
 )
 
 # And those that the tests need besides (locales: the sources from which they compile the Japanese
-# and English locales that the language tests start the program in).
+# and English locales that the language tests start the program in; weston: a Wayland compositor
+# without a screen, for the program on Wayland itself).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox
-    libfaketime libx11-dev libxtst-dev locales
+    libfaketime libx11-dev libxtst-dev locales weston
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <tuple>
+
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 
@@ -25,20 +28,46 @@ const Place Places[] = {
     {"PartlyLeftOfTheScreen", std::pair{-10, 40}},  // 600 and -150 twips
 };
 
-class CloseTest : public ProgramTest, public ::testing::WithParamInterface<Place> {};
+// How the window comes to close: the window manager's close button, or the end of the session,
+// which sends the program SIGTERM (systemd, a session manager) or SIGHUP (a terminal that goes).
+struct Ending {
+    const char* Name;
+    int Signal;  // 0: the close button
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
+{
+    *out << ending.Name;
+}
+
+const Ending Endings[] = {
+    {"ByTheCloseButton", 0},
+    {"BySigterm", SIGTERM},
+    {"BySighup", SIGHUP},
+};
+
+class CloseTest : public ProgramTest, public ::testing::WithParamInterface<std::tuple<Place, Ending>> {};
 
 TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
 {
-    const auto [x, y] = GetParam().MoveTo.value_or(std::pair{200, 100});
+    const auto& [place, ending] = GetParam();
+    if (ending.Signal != 0 && ProgramLauncher().Name() != "native")
+        GTEST_SKIP() << "signals end the Linux build's session; Windows ends it with its own messages";
+    const auto [x, y] = place.MoveTo.value_or(std::pair{200, 100});
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", "1500\r\n3000\r\n9999\r\n");  // a third line, which a save drops
     Program().Start({May1, {}, {}});
     const WindowId window = MainWindow();
-    if (GetParam().MoveTo) {
+    if (place.MoveTo) {
         ASSERT_TRUE(Screen().Move(window, x, y, Session::Timeout)) << "the window manager did not move the window";
     }
 
-    CloseAndExpectExit(window);
+    if (ending.Signal == 0) {
+        CloseAndExpectExit(window);
+    } else {
+        Program().SendSignal(ending.Signal);
+        EXPECT_EQ(Program().WaitForExit(), 0) << "expected exit status 0 after " << ending.Name;
+    }
     EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), 1) << "expected ichi.txt to be written once";
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(y * 15, x * 15))
         << "expected the place (" << x << ", " << y << ") in twips, top edge first";
@@ -53,8 +82,10 @@ TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
     CloseAndExpectExit(reopened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CloseTest, ::testing::ValuesIn(Places),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CloseTest, ::testing::Combine(::testing::ValuesIn(Places), ::testing::ValuesIn(Endings)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -202,7 +202,18 @@ bool Desktop::IsDialog(WindowId window)
     if (XGetTransientForHint(impl_->display, window, &owner) && owner != 0)
         return true;
     const auto types = impl_->Property32(window, impl_->Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM);
-    return std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end();
+    if (std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end())
+        return true;
+    const auto states = impl_->Property32(window, impl_->Intern("_NET_WM_STATE"), XA_ATOM);
+    return std::find(states.begin(), states.end(), impl_->Intern("_NET_WM_STATE_MODAL")) != states.end();
+}
+
+std::optional<WindowId> Desktop::TransientFor(WindowId window)
+{
+    Window owner = 0;
+    if (!XGetTransientForHint(impl_->display, window, &owner))
+        return std::nullopt;
+    return owner;
 }
 
 bool Desktop::WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds timeout)
@@ -386,6 +397,24 @@ bool Desktop::Move(WindowId window, int x, int y, std::chrono::milliseconds time
     const long flags = NorthWestGravity | (1L << 8) | (1L << 9) | (2L << 12);
     impl_->SendToRoot(window, impl_->Intern("_NET_MOVERESIZE_WINDOW"), flags, x + impl_->frameShiftX,
                       y + impl_->frameShiftY);
+    return WaitUntil(
+        [&] {
+            const Rect frame = FrameGeometry(window);
+            return frame.X == x && frame.Y == y;
+        },
+        timeout);
+}
+
+bool Desktop::MoveFrameBehindClient(WindowId window, int x, int y, std::chrono::milliseconds timeout)
+{
+    // A move of another client's frame would go to the window manager as a request, unless the
+    // frame is left to its owner.
+    const WindowId frame = FrameOf(window);
+    XSetWindowAttributes attributes = {};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(impl_->display, frame, CWOverrideRedirect, &attributes);
+    XMoveWindow(impl_->display, frame, x + impl_->frameShiftX, y + impl_->frameShiftY);
+    XSync(impl_->display, False);
     return WaitUntil(
         [&] {
             const Rect frame = FrameGeometry(window);

@@ -27,8 +27,10 @@ public:
     // The managed top-level windows, oldest first.
     std::vector<WindowId> Windows();
     std::string Title(WindowId window);
-    // A dialog: transient for another window or of the dialog type, as a message box is.
+    // A dialog: transient for another window, of the dialog type or modal, as a message box is.
     bool IsDialog(WindowId window);
+    // The window that `window` is transient for (WM_TRANSIENT_FOR), nothing where it has no such hint.
+    std::optional<WindowId> TransientFor(WindowId window);
     // The first managed window that `accept` takes, waited for.
     std::optional<WindowId> WaitForWindow(const std::function<bool(WindowId)>& accept,
                                           std::chrono::milliseconds timeout);
@@ -64,6 +66,10 @@ public:
     // Asks the window manager to move the frame's top-left corner to (x, y), as a drag of the title
     // bar would, and waits until the frame stands there.
     bool Move(WindowId window, int x, int y, std::chrono::milliseconds timeout);
+    // Moves the frame's top-left corner to (x, y) itself, as a window manager does, but sends the
+    // client nothing of it; with the window manager paused, nobody tells the client (no synthetic
+    // ConfigureNotify). Waits until the frame stands there.
+    bool MoveFrameBehindClient(WindowId window, int x, int y, std::chrono::milliseconds timeout);
     // Asks the window manager to make the window full screen, as a key of its would.
     void MakeFullScreen(WindowId window);
     // Asks the window to close, as the window manager's close button does (WM_DELETE_WINDOW).

@@ -1,6 +1,7 @@
 // The error stream as the user's surroundings leave it: a pipe that nobody reads any more, no
-// window system to start, a terminal whose encoding is not UTF-8. The program's line follows the
-// locale, and nothing of it keeps the box from showing or brings a core dump.
+// window system to start or one that goes away, a terminal whose encoding is not UTF-8. The
+// program's line follows the locale, and nothing of it keeps the box from showing or brings a core
+// dump.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,85 @@ TEST_P(NoWindowSystemTest, OneLineAndStatusOneWithoutACoreDump)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoWindowSystemTest, ::testing::ValuesIn(NoWindowSystemCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The X server going away under the program, as at the end of a session whose server goes first:
+// the place that the window system reported last is saved, and the program's one line says why it
+// ends.
+// After a failure, which the box shows, nothing is written.
+// What came before the server went: nothing, a close that failed, a refresh that failed, the
+// close itself, after which the program ends as ever, or a directory put at ichi.txt, so that the
+// save at the loss fails.
+enum class FailureBefore { None, Close, Refresh, NoneButTheProgramClosed, NoneButTheSaveWillFail };
+
+struct WindowSystemLossCase {
+    const char* Name;
+    FailureBefore Failure;
+};
+
+void PrintTo(const WindowSystemLossCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class WindowSystemLossTest : public ErrorStreamTest, public ::testing::WithParamInterface<WindowSystemLossCase> {};
+
+TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
+{
+    const std::string lost = "The connection to the window system broke\n";
+    Files().Write("nittei.txt", CodedSchedule(183));
+    Files().Write("ichi.txt", PositionFile(1500, 3000));
+    Program().Start({May1, {}, {}});
+    const WindowId window = MainWindow();
+    ASSERT_TRUE(Screen().Move(window, 333, 222, Session::Timeout)) << "the window manager did not move the window";
+    if (GetParam().Failure == FailureBefore::Close) {
+        fs::remove(Files().ProgramDirectory() / "ichi.txt");
+        fs::create_directory(Files().ProgramDirectory() / "ichi.txt");
+        Screen().Close(window);
+        ExpectMessageBoxNaming("Not a regular file", "ichi.txt");
+    } else if (GetParam().Failure == FailureBefore::Refresh) {
+        Files().Remove("nittei.txt");
+        Screen().DoubleClick(window, 200, 32);
+        ExpectMessageBoxNaming("File not found", "nittei.txt");
+    }
+    if (GetParam().Failure == FailureBefore::NoneButTheProgramClosed) {
+        CloseAndExpectExit(window);
+        EXPECT_EQ(ErrorStream().find(lost), std::string::npos) << "the error stream says:\n" << ErrorStream();
+        return;
+    }
+    if (GetParam().Failure == FailureBefore::NoneButTheSaveWillFail) {
+        fs::remove(Files().ProgramDirectory() / "ichi.txt");
+        fs::create_directory(Files().ProgramDirectory() / "ichi.txt");
+    }
+    const auto before = Files().Snapshot();
+
+    Program().EndDisplay();
+    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 once the X server has gone";
+    const std::string stream = ErrorStream();
+    if (GetParam().Failure == FailureBefore::NoneButTheSaveWillFail) {
+        const std::string line = stream.substr(stream.rfind('\n', stream.size() - 2) + 1);
+        EXPECT_EQ(line.rfind("The connection to the window system broke Not a regular file File: ", 0), 0u)
+            << "expected the loss and the failed save on one line; the error stream says:\n" << stream;
+        EXPECT_EQ(line.substr(line.size() - 9), "ichi.txt\n") << "the error stream says:\n" << stream;
+    } else if (GetParam().Failure != FailureBefore::None) {
+        EXPECT_EQ(Files().Snapshot(), before) << "expected nothing written after the failure";
+        EXPECT_EQ(stream.find(lost), std::string::npos) << "the error stream says:\n" << stream;
+    } else {
+        EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(222 * 15, 333 * 15))
+            << "expected the place that the window manager reported last";
+        // Qt or Xlib, whichever notices first, says before it that the connection broke, in English.
+        EXPECT_TRUE(stream.size() >= lost.size() && stream.compare(stream.size() - lost.size(), lost.size(), lost) == 0)
+            << "expected the error stream to end in the program's line that says why; it says:\n" << stream;
+        EXPECT_EQ(stream.find(lost), stream.rfind(lost)) << "expected the line once; the error stream says:\n" << stream;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowSystemLossTest,
+                         ::testing::Values(WindowSystemLossCase{"WhileTheWindowShows", FailureBefore::None},
+                                           WindowSystemLossCase{"AfterAFailedClose", FailureBefore::Close},
+                                           WindowSystemLossCase{"AfterAFailedRefresh", FailureBefore::Refresh},
+                                           WindowSystemLossCase{"AfterTheClose", FailureBefore::NoneButTheProgramClosed},
+                                           WindowSystemLossCase{"WithASaveThatFails", FailureBefore::NoneButTheSaveWillFail}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 std::string InEucJp(const std::string& utf8)

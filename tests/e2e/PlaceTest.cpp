@@ -1,6 +1,7 @@
 // The place the window opens at and the place a close saves: a saved place that no screen shows
-// comes within reach, a place that is no whole pixel survives a close without a move, and a
-// full-screen window saves where it stands when restored.
+// comes within reach, a place that is no whole pixel survives a close without a move, a move that
+// the window manager told nobody of is saved, and a full-screen window saves where it stands when
+// restored.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,24 @@ TEST_F(PlaceTest, APlaceThatIsNoWholePixelIsKeptByACloseWithoutAMove)
     StartWith(183, May1, 1000, 1000);
     CloseAndExpectExit(MainWindow());
     EXPECT_EQ(Files().Read("ichi.txt"), "1000\r\n1000\r\n");
+}
+
+// A window manager may move its frame without telling the client (a synthetic ConfigureNotify),
+// as one that is busy does for a while, and the client then knows only the place it had before.
+TEST_F(PlaceTest, AMoveThatTheClientWasNotToldOfIsSaved)
+{
+    if (ProgramLauncher().Name() != "native")
+        GTEST_SKIP() << "a Windows program asks Wine for its place, and Wine knows only the places that "
+                        "ConfigureNotify events told it";
+    StartWith(183, May1, 1500, 3000);
+    const WindowId window = MainWindow();
+    Program().Display().PauseWindowManager();
+    const bool moved = Screen().MoveFrameBehindClient(window, 420, 310, Session::Timeout);
+    if (moved)
+        CloseAndExpectExit(window);
+    Program().Display().ResumeWindowManager();
+    ASSERT_TRUE(moved) << "the frame did not move; it stands at " << Describe(Screen().FrameGeometry(window));
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(310 * 15, 420 * 15)) << "expected the place the frame stood at";
 }
 
 TEST_F(PlaceTest, AFullScreenWindowSavesItsNormalPlace)

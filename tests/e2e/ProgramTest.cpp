@@ -8,7 +8,8 @@
 
 namespace e2e {
 
-ProgramTest::ProgramTest() : launcher_(LauncherFromEnvironment()), session_(std::make_unique<Session>(*launcher_))
+ProgramTest::ProgramTest(ScreenSize screen)
+    : launcher_(LauncherFromEnvironment()), session_(std::make_unique<Session>(*launcher_, screen))
 {
 }
 

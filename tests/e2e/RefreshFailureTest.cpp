@@ -56,6 +56,7 @@ TEST_P(RefreshFailureTest, BoxNamesTheErrorAndTheDisplayStays)
 
     Screen().DoubleClick(window, 200, 32);
     const WindowId box = ExpectMessageBoxNaming(failure.Error, failure.File);
+    EXPECT_EQ(Screen().TransientFor(box), window) << "expected the box to belong to the window that shows";
 
     // Out of the way of the window, to see all of it.
     ASSERT_TRUE(Screen().Move(box, 600, 450, Session::Timeout)) << "the window manager did not move the box";

@@ -1,12 +1,13 @@
 #include "tests/e2e/Session.h"
 
+#include <csignal>
 #include <stdexcept>
 
 namespace e2e {
 
-Session::Session(const Launcher& launcher) : launcher_(launcher)
+Session::Session(const Launcher& launcher, ScreenSize screen) : launcher_(launcher)
 {
-    display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory());
+    display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory(), screen);
     desktop_ = std::make_unique<Desktop>(display_->Name());
     const auto [shiftX, shiftY] = launcher_.FrameShift();
     desktop_->SetFrameShift(shiftX, shiftY);
@@ -126,9 +127,26 @@ bool Session::ProgramRunning()
     return program_ && !program_->HasExited();
 }
 
+void Session::EndDisplay()
+{
+    // The test's own connection goes first: Xlib ends a process whose server goes away.
+    desktop_.reset();
+    display_->EndServer();
+}
+
+void Session::SendSignal(int signal)
+{
+    if (!program_)
+        throw std::logic_error("the program was not started");
+    if (::kill(program_->Pid(), signal) != 0)
+        throw std::runtime_error("the program's process " + std::to_string(program_->Pid()) + " takes no signal");
+}
+
 void Session::KeepEvidence(const std::string& name)
 {
     sandbox_.Keep();
+    if (!desktop_)
+        return;
     for (const WindowId window : desktop_->Windows())
         desktop_->Grab(window).SavePpm(sandbox_.WorkDirectory() / (name + "-" + std::to_string(window) + ".ppm"));
 }

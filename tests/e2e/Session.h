@@ -36,11 +36,14 @@ inline constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketi
 // see. Everything it started ends with it, the program first, whether the test passed or not.
 class Session {
 public:
-    explicit Session(const Launcher& launcher);
+    explicit Session(const Launcher& launcher, ScreenSize screen = {});
     ~Session();
 
     Sandbox& Files() { return sandbox_; }
     Desktop& Screen() { return *desktop_; }
+    VirtualDisplay& Display() { return *display_; }
+    // Ends the X server while the program runs; Screen() is gone with it.
+    void EndDisplay();
     // The writes beside the program since the latest Start.
     FileWatch& Writes() { return *watch_; }
 
@@ -65,6 +68,8 @@ public:
     // The program's exit status; throws when it still runs when the timeout is up.
     int WaitForExit();
     bool ProgramRunning();
+    // Sends `signal` to the program's process, as the end of a session does.
+    void SendSignal(int signal);
 
     // For a look at a failing test: the whole screen as `name`.ppm in the kept work directory.
     void KeepEvidence(const std::string& name);

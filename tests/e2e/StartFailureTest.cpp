@@ -6,8 +6,8 @@
 namespace e2e {
 namespace {
 
-// A start that cannot load: a box names the error and the file, the main window never shows,
-// the program ends with status 1 once the box is dismissed, and no file is created or changed.
+// A start that cannot load: a box of its own names the error and the file, the main window never
+// shows, the program ends with status 1 once the box is dismissed, and no file is created or changed.
 struct StartFailure {
     const char* Name;
     std::optional<std::string> Schedule;  // nothing: no nittei.txt
@@ -54,6 +54,8 @@ TEST_P(StartFailureTest, BoxNamesTheErrorAndNothingElseShowsOrChanges)
 
     const WindowId box = ExpectMessageBoxNaming(failure.Error, failure.File);
     EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
+    // A box transient for a window that never showed gets no taskbar entry and hides behind others.
+    EXPECT_EQ(Screen().TransientFor(box), std::nullopt) << "expected the box to be a window of its own";
 
     Program().Dismiss(box);
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <csignal>
 #include <poll.h>
 #include <stdexcept>
 #include <thread>
@@ -141,7 +142,7 @@ void WriteWindowManagerSettings(const std::filesystem::path& config)
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory)
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory, ScreenSize size)
 {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -150,7 +151,7 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory)
     try {
         server_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                     std::to_string(Width) + "x" + std::to_string(Height) + "x24", "-nolisten", "tcp",
+                                     std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24", "-nolisten", "tcp",
                                      "-noreset", "-dpi", "96"},
             ChildProcess::Options{serverEnvironment, {}, workDirectory / "xvfb.log", pipeFds[1]});
         ::close(pipeFds[1]);
@@ -175,6 +176,21 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory)
         std::vector<std::string>{"openbox", "--sm-disable"},
         ChildProcess::Options{managerEnvironment, {}, workDirectory / "openbox.log", -1});
     WaitForWindowManager(name_, *windowManager_);
+}
+
+void VirtualDisplay::PauseWindowManager()
+{
+    ::kill(windowManager_->Pid(), SIGSTOP);
+}
+
+void VirtualDisplay::ResumeWindowManager()
+{
+    ::kill(windowManager_->Pid(), SIGCONT);
+}
+
+void VirtualDisplay::EndServer()
+{
+    server_->End();
 }
 
 }  // namespace e2e

@@ -8,18 +8,31 @@
 
 namespace e2e {
 
+// The size of a test's screen in pixels.
+struct ScreenSize {
+    int Width = 1024;
+    int Height = 768;
+};
+
 // An X server of the test's own (Xvfb on the first free display number, which it picks itself)
 // with a window manager (openbox) on it, so that windows get frames, places and focus as on a
 // desktop. Both end with it.
 class VirtualDisplay {
 public:
     // Logs and the window manager's settings go to `workDirectory`.
-    explicit VirtualDisplay(const std::filesystem::path& workDirectory);
+    explicit VirtualDisplay(const std::filesystem::path& workDirectory, ScreenSize size = {});
 
     const std::string& Name() const { return name_; }  // such as ":3"
 
-    static constexpr int Width = 1024;
-    static constexpr int Height = 768;
+    // Stops the window manager where it stands and lets it go on, as one that is busy elsewhere.
+    void PauseWindowManager();
+    void ResumeWindowManager();
+    // Ends the X server under its clients, as the end of a session does.
+    void EndServer();
+
+    // The screen's size unless a test asks for another.
+    static constexpr int Width = ScreenSize{}.Width;
+    static constexpr int Height = ScreenSize{}.Height;
 
 private:
     std::string name_;

@@ -40,6 +40,7 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::InUse:
         case ErrorKind::OutOfMemory:
         case ErrorKind::NoWindowSystem:
+        case ErrorKind::WindowSystemLost:
             kinds.push_back(kind);
             continue;
         }
@@ -89,6 +90,7 @@ const KindText KindTexts[] = {
     {ErrorKind::InUse, "The file is in use by another program", "ファイルは別のプログラムが使用中です。"},
     {ErrorKind::OutOfMemory, "Out of memory", "メモリが不足しています。"},
     {ErrorKind::NoWindowSystem, "The window system cannot be reached", "ウィンドウ システムに接続できません。"},
+    {ErrorKind::WindowSystemLost, "The connection to the window system broke", "ウィンドウ システムとの接続が切れました。"},
 };
 
 TEST(ErrorMessageTest, EachKindHasItsOwnWordsInBothLanguages)
