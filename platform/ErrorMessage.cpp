@@ -34,6 +34,8 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::InUse:
         return {"The file is in use by another program", "ファイルは別のプログラムが使用中です。"};
     case ErrorKind::OutOfMemory: return {"Out of memory", "メモリが不足しています。"};
+    case ErrorKind::WindowNotCreated:
+        return {"The window system cannot create the program's window", "プログラムのウィンドウを作成できません。"};
     }
     return {"Error", "エラーが発生しました。"};
 }
@@ -51,6 +53,8 @@ Texts TextsOf(ErrorNote note)
     case ErrorNote::ScheduleEntry: return {"Entry {} of the schedule", "日程の {} 件目"};
     case ErrorNote::ListRow: return {"Row {} of the list", "一覧の {} 行目"};
     case ErrorNote::ListRefusesRow: return {"The list cannot take row {}", "一覧に {} 行目を追加できません。"};
+    case ErrorNote::WindowClass: return {"Window class: {}", "ウィンドウ クラス: {}"};
+    case ErrorNote::WindowPart: return {"Window: {}", "ウィンドウ: {}"};
     }
     return {"", ""};
 }

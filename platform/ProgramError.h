@@ -22,6 +22,7 @@ enum class ErrorKind {
     PositionRefused,
     InUse,
     OutOfMemory,
+    WindowNotCreated,
 };
 
 // The one error the program raises: it stops the running handler, and the message box shows its

@@ -35,6 +35,7 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::PositionRefused:
         case ErrorKind::InUse:
         case ErrorKind::OutOfMemory:
+        case ErrorKind::WindowNotCreated:
             kinds.push_back(kind);
             continue;
         }
