@@ -22,6 +22,7 @@ void ApplyPosition(const SavedPosition& position, platform::FormWindow& window)
         Refuse(position, platform::ErrorNote::TopEdge, position.SavedTop);
     if (!window.SetLeft(position.SavedLeft))
         Refuse(position, platform::ErrorNote::LeftEdge, position.SavedLeft);
+    window.BringWithinReach();
 }
 
 }  // namespace placement

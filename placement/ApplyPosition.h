@@ -5,8 +5,9 @@
 
 namespace placement {
 
-// Moves the window to the saved place, top edge first, values as they stand. Throws ProgramError,
-// naming the position file, for a value that the window system refuses.
+// Moves the window to the saved place, top edge first, values as they stand, then within the
+// user's reach where no monitor shows its title bar there. Throws ProgramError, naming the position
+// file, for a value that the window system refuses.
 void ApplyPosition(const SavedPosition& position, platform::FormWindow& window);
 
 }  // namespace placement

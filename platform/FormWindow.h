@@ -26,6 +26,9 @@ public:
     // Each returns false where the window system cannot place the window there.
     virtual bool SetTop(float top) = 0;
     virtual bool SetLeft(float left) = 0;
+    // Moves the window, once both edges are set, to where a user can grab its title bar on the
+    // monitors there are now (placement::ReachablePlace); Top() and Left() then tell where it stands.
+    virtual void BringWithinReach() = 0;
 };
 
 }  // namespace platform

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScreen>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/WindowDescription.h"
 #include "app/WindowPolicy.h"
@@ -21,6 +23,7 @@
 #include "frontend/qt/TodayLabel.h"
 #include "frontend/qt/Twips.h"
 #include "placement/PlaceablePixels.h"
+#include "placement/ReachablePlace.h"
 // An icon in an image file would have Qt load every image format plugin to find which reads it.
 #include "frontend/qt/todays-brimsel.xpm"
 
@@ -237,6 +240,21 @@ bool FormWidget::SetLeft(float left)
     move(TwipsToPixels(left), pos().y());
     left_.Set(left);
     return true;
+}
+
+void FormWidget::BringWithinReach()
+{
+    std::vector<placement::PixelRect> workAreas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        workAreas.push_back({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    }
+    const QRect outer = frameGeometry();
+    // Qt's pixels are device-independent: 96 to the inch.
+    const placement::PixelRect place = placement::ReachablePlace(
+        {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()}, workAreas, 96);
+    if (place.Left != outer.left() || place.Top != outer.top())
+        move(static_cast<int>(place.Left), static_cast<int>(place.Top));
 }
 
 }  // namespace qtui

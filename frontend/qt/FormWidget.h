@@ -31,6 +31,7 @@ public:
     float Left() const override;
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
+    void BringWithinReach() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

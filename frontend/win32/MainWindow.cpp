@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/WindowDescription.h"
 #include "app/WindowPolicy.h"
@@ -13,6 +14,7 @@
 #include "frontend/win32/WindowDpi.h"
 #include "frontend/win32/WorkspacePlace.h"
 #include "placement/PlaceablePixels.h"
+#include "placement/ReachablePlace.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 #include "textfile/win32/WideText.h"
@@ -568,6 +570,36 @@ bool MainWindow::SetTop(float top)
 bool MainWindow::SetLeft(float left)
 {
     return MoveEdge(left, &RECT::left, left_);
+}
+
+namespace {
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        reinterpret_cast<std::vector<placement::PixelRect>*>(areas)->push_back(
+            {work.left, work.top, work.right, work.bottom});
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void MainWindow::BringWithinReach()
+{
+    RECT outer;
+    if (!GetWindowRect(window_, &outer))
+        return;
+    std::vector<placement::PixelRect> workAreas;
+    EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
+    const placement::PixelRect place =
+        placement::ReachablePlace({outer.left, outer.top, outer.right, outer.bottom}, workAreas, placeDpi_);
+    if (place.Left != outer.left || place.Top != outer.top)
+        SetWindowPos(window_, nullptr, static_cast<int>(place.Left), static_cast<int>(place.Top), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace win32ui

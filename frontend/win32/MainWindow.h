@@ -39,6 +39,7 @@ public:
     float Left() const override;
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
+    void BringWithinReach() override;
 
 private:
     // Holds back the list's painting while a load changes the labels and the list, then shows all

@@ -33,6 +33,7 @@ public:
     float Left() const override { return left_; }
     bool SetTop(float top) override { return top_ = top, true; }
     bool SetLeft(float left) override { return left_ = left, true; }
+    void BringWithinReach() override {}
 
 private:
     float top_, left_;

@@ -46,7 +46,7 @@ protected:
 TEST_F(Form1Test, LoadFillsTheWindowThenMovesIt)
 {
     form.Form_Load();
-    EXPECT_EQ(window.calls, (Calls{"caption", "clear", "row", "select", "top", "left"}));
+    EXPECT_EQ(window.calls, (Calls{"caption", "clear", "row", "select", "top", "left", "reach"}));
     EXPECT_EQ(window.todayLine, "b");
     EXPECT_EQ(window.rows, (Calls{"b", "c"}));
     EXPECT_EQ(window.top, 960);

@@ -150,7 +150,7 @@ TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
     placement::ApplyPosition({960, -480, platform::FilePath("ichi.txt")}, window);
     EXPECT_EQ(window.top, 960);
     EXPECT_EQ(window.left, -480);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left"}));
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left", "reach"}));
 }
 
 TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFile)

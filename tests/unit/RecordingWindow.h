@@ -52,6 +52,7 @@ public:
         left = value;
         return true;
     }
+    void BringWithinReach() override { Log("reach"); }
 
     std::string heading = "Today";
     std::string todayLine = "Today Game";

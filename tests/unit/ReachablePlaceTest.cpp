@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "placement/ReachablePlace.h"
+
+namespace {
+
+using placement::PixelRect;
+using Areas = std::vector<PixelRect>;
+
+// A window of 400 x 300 pixels, frame included, with its top-left corner at `left`, `top`.
+PixelRect At(long left, long top)
+{
+    return {left, top, left + 400, top + 300};
+}
+
+const Areas One{{0, 0, 1280, 1024}};
+const Areas SideBySide{{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+const Areas DifferentHeights{{0, 0, 1280, 1024}, {1280, 0, 2560, 768}};
+const Areas LeftOfAndAbove{{0, 0, 1280, 1024}, {-1280, -512, 0, 512}};
+const Areas TaskbarAtTheTop{{0, 30, 1280, 1024}};
+const Areas TaskbarAtTheLeft{{60, 0, 1280, 1024}};
+
+struct ReachCase {
+    const char* name;
+    PixelRect window;
+    Areas workAreas;
+    unsigned dpi;
+    PixelRect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PixelRect& r)
+{
+    return out << '(' << r.Left << ',' << r.Top << ")-(" << r.Right << ',' << r.Bottom << ')';
+}
+
+const ReachCase Cases[] = {
+    {"InsideIsKept", At(100, 100), One, 96, At(100, 100)},
+    {"FarBeyondTheScreenComesWhole", At(6667, 6667), One, 96, At(880, 724)},
+    {"FarBeforeTheScreenComesWhole", At(-3333, -3333), One, 96, At(0, 0)},
+    {"TopEdgeOnTheLastRowIsKept", At(100, 1023), One, 96, At(100, 1023)},
+    {"TopEdgeBelowTheScreenComesUp", At(100, 1024), One, 96, At(100, 724)},
+    {"TopEdgeAboveTheScreenComesDown", At(100, -1), One, 96, At(100, 0)},
+    {"FortyEightPixelsAtTheRightAreKept", At(1232, 100), One, 96, At(1232, 100)},
+    {"FortySevenPixelsAtTheRightMoveIn", At(1233, 100), One, 96, At(880, 100)},
+    {"FortyEightPixelsAtTheLeftAreKept", At(-352, 100), One, 96, At(-352, 100)},
+    {"FortySevenPixelsAtTheLeftMoveIn", At(-353, 100), One, 96, At(0, 100)},
+    {"ANarrowWindowNeedsAQuarterOfItsWidth", {1250, 100, 1370, 200}, One, 96, {1250, 100, 1370, 200}},
+    {"ANarrowWindowWithLessMovesIn", {1251, 100, 1371, 200}, One, 96, {1160, 100, 1280, 200}},
+    {"TwiceTheDpiNeedsTwiceThePixels", At(1184, 100), One, 192, At(1184, 100)},
+    {"TwiceTheDpiWithLessMovesIn", At(1185, 100), One, 192, At(880, 100)},
+    {"LargerThanTheScreenStartsAtItsCorner", {-100, -100, 1900, 1400}, One, 96, {0, 0, 2000, 1500}},
+    {"AcrossTwoMonitorsIsKept", At(1200, 100), SideBySide, 96, At(1200, 100)},
+    {"OnTheSecondMonitorIsKept", At(1480, 300), SideBySide, 96, At(1480, 300)},
+    {"BeyondTheSecondMonitorComesOntoIt", At(2600, 300), SideBySide, 96, At(2160, 300)},
+    {"TheSecondMonitorGoneComesOntoTheFirst", At(1480, 300), One, 96, At(880, 300)},
+    {"BelowTheShorterMonitorOverTheTallerIsKept", At(1100, 900), DifferentHeights, 96, At(1100, 900)},
+    {"BelowTheShorterMonitorComesUpOntoIt", At(1500, 900), DifferentHeights, 96, At(1500, 468)},
+    {"OnTheMonitorLeftAndAboveIsKept", At(-1000, -400), LeftOfAndAbove, 96, At(-1000, -400)},
+    {"AboveTheMonitorLeftAndAboveComesDown", At(-1000, -700), LeftOfAndAbove, 96, At(-1000, -512)},
+    {"TitleBarOnTheUpperMonitorIsKept", At(-200, -300), LeftOfAndAbove, 96, At(-200, -300)},
+    {"AboveThePrimaryComesOntoIt", At(100, -300), LeftOfAndAbove, 96, At(100, 0)},
+    {"UnderATaskbarAtTheTopComesBelowIt", At(100, 10), TaskbarAtTheTop, 96, At(100, 30)},
+    {"JustBelowATaskbarAtTheTopIsKept", At(100, 30), TaskbarAtTheTop, 96, At(100, 30)},
+    {"UnderATaskbarAtTheLeftComesBesideIt", At(-352, 100), TaskbarAtTheLeft, 96, At(60, 100)},
+    {"NoWorkAreaKeepsThePlace", At(6667, -3333), {}, 96, At(6667, -3333)},
+    {"AnEmptyWorkAreaIsPassedOver", At(6667, 6667), {{0, 0, 0, 0}, {0, 0, 1280, 1024}}, 96, At(880, 724)},
+};
+
+TEST(ReachablePlace, KeepsAGraspableTitleBarAndOtherwiseMovesTheLeast)
+{
+    for (const ReachCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placement::ReachablePlace(c.window, c.workAreas, c.dpi), c.expected);
+    }
+}
+
+}  // namespace
