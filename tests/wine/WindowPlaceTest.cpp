@@ -131,6 +131,56 @@ TEST_P(StartStateTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
 INSTANTIATE_TEST_SUITE_P(Starts, StartStateTest, ::testing::ValuesIn(StartStates),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+struct Reach {
+    const char* Name;
+    const char* Position;  // ichi.txt
+    // Where the window's outer rectangle of `size` stands on a screen whose only work area is `work`.
+    POINT (*Expected)(const RECT& work, SIZE size);
+};
+
+void PrintTo(const Reach& reach, std::ostream* out)
+{
+    *out << reach.Name;
+}
+
+// One monitor under Wine, whatever its size: the place of a monitor that is gone, of a larger
+// screen or of another computer is moved whole onto it; a place that it shows is kept exactly.
+const Reach Reaches[] = {
+    {"FarBelowAndRight", "100000\r\n100000\r\n",
+     [](const RECT& work, SIZE size) { return POINT{work.right - size.cx, work.bottom - size.cy}; }},
+    {"FarAboveAndLeft", "-50000\r\n-50000\r\n", [](const RECT& work, SIZE) { return POINT{work.left, work.top}; }},
+    {"OnAMonitorRightOfThisOne", "4500\r\n22200\r\n",
+     [](const RECT& work, SIZE size) { return POINT{work.right - size.cx, 300}; }},
+    {"Shown", "4500\r\n6000\r\n", [](const RECT&, SIZE) { return POINT{400, 300}; }},
+};
+
+class ReachTest : public ::testing::TestWithParam<Reach> {};
+
+TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
+{
+    const Reach& reach = GetParam();
+    WindowOnFiles files(May1, reach.Position);
+    ASSERT_TRUE(files.LoadAndShow());
+    EXPECT_EQ(files.Files().Read("ichi.txt"), reach.Position) << "expected no save at the load";
+    const HWND window = files.Window();
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const POINT expected = reach.Expected(monitor.rcWork, {outer.right - outer.left, outer.bottom - outer.top});
+    EXPECT_EQ(outer.left, expected.x);
+    EXPECT_EQ(outer.top, expected.y);
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"),
+              std::to_string(expected.y * 15) + "\r\n" + std::to_string(expected.x * 15) + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, ::testing::ValuesIn(Reaches),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
 {
     WindowOnFiles files(May1);
