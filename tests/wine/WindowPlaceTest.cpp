@@ -181,6 +181,28 @@ TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
 INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, ::testing::ValuesIn(Reaches),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// 1000 twips is 66.7 pixels: the window stands on pixel 67, which would read back as 1005.
+TEST(WindowPlaceTest, APlaceThatIsNoWholePixelIsKeptExactlyAcrossACloseWithoutAMove)
+{
+    WindowOnFiles files(May1, "1000\r\n1000\r\n");
+    ASSERT_TRUE(files.LoadAndShow());
+    SendMessageW(files.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "1000\r\n1000\r\n");
+}
+
+// In a prefix whose screen is two monitors wide (wine.window.wide-screen): a place on the right
+// half, where a second monitor stands, is kept exactly.
+TEST(WideScreenTest, APlaceOnTheSecondMonitorIsKeptExactly)
+{
+    WindowOnFiles files(May1, "4500\r\n22200\r\n");
+    ASSERT_TRUE(files.LoadAndShow());
+    const POINT place = TopLeft(files.Window());
+    EXPECT_EQ(place.x, 1480);
+    EXPECT_EQ(place.y, 300);
+    SendMessageW(files.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "4500\r\n22200\r\n");
+}
+
 TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
 {
     WindowOnFiles files(May1);
