@@ -44,6 +44,8 @@ public:
     }
 
     void Set(float twips) { set_ = twips; }
+    // The place set last, where the window system tells no place.
+    std::optional<float> Applied() const { return set_; }
 
 private:
     std::optional<float> set_;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "frontend/qt/MessageLanguage.h"
 #include "frontend/qt/TodayLabel.h"
 #include "frontend/qt/Twips.h"
+#include "frontend/qt/X11FramePlace.h"
 #include "placement/PlaceablePixels.h"
 #include "placement/ReachablePlace.h"
 // An icon in an image file would have Qt load every image format plugin to find which reads it.
@@ -212,16 +214,39 @@ float EdgeInTwips(const app::RememberedEdge& edge, int pixels)
     return edge.Twips(pixels, TwipsToPixels, [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
 }
 
+// Wayland tells no program where its window stands: what Qt reports there is made up.
+bool PlacesReported()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+float Edge(const app::RememberedEdge& edge, int pixels)
+{
+    if (!PlacesReported()) {
+        if (const std::optional<float> applied = edge.Applied())
+            return *applied;
+    }
+    return EdgeInTwips(edge, pixels);
+}
+
 }  // namespace
+
+QPoint FormWidget::FramePlace() const
+{
+    // A maximized or full-screen window is saved where it stands when the user restores it.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return normalGeometry().topLeft() - frameOffset_;
+    return X11FramePlace(*this).value_or(pos());
+}
 
 float FormWidget::Top() const
 {
-    return EdgeInTwips(top_, pos().y());
+    return Edge(top_, FramePlace().y());
 }
 
 float FormWidget::Left() const
 {
-    return EdgeInTwips(left_, pos().x());
+    return Edge(left_, FramePlace().x());
 }
 
 bool FormWidget::SetTop(float top)
@@ -244,17 +269,40 @@ bool FormWidget::SetLeft(float left)
 
 void FormWidget::BringWithinReach()
 {
+    const QPoint saved = pos();
+    MoveWithinReach(saved);
+    if (!isVisible())
+        unmappedReach_ = {saved, pos()};
+}
+
+void FormWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (windowState() == Qt::WindowNoState)
+        frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
+    if (unmappedReach_ && isVisible()) {
+        const UnmappedReach reach = *unmappedReach_;
+        unmappedReach_.reset();
+        // Where the window stands elsewhere, someone else has placed it since.
+        if (pos() == reach.Placed)
+            MoveWithinReach(reach.Saved);
+    }
+}
+
+void FormWidget::MoveWithinReach(QPoint place)
+{
     std::vector<placement::PixelRect> workAreas;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->availableGeometry();
         workAreas.push_back({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
     }
-    const QRect outer = frameGeometry();
+    const QSize size = frameGeometry().size();
     // Qt's pixels are device-independent: 96 to the inch.
-    const placement::PixelRect place = placement::ReachablePlace(
-        {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()}, workAreas, 96);
-    if (place.Left != outer.left() || place.Top != outer.top())
-        move(static_cast<int>(place.Left), static_cast<int>(place.Top));
+    const placement::PixelRect reachable = placement::ReachablePlace(
+        {place.x(), place.y(), place.x() + size.width(), place.y() + size.height()}, workAreas, 96);
+    const QPoint target(static_cast<int>(reachable.Left), static_cast<int>(reachable.Top));
+    if (target != pos())
+        move(target);
 }
 
 }  // namespace qtui

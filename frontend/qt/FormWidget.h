@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "app/Form1.h"
 #include "app/WindowDescription.h"
@@ -35,14 +36,28 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     template <typename Handler>
     bool Dispatch(Handler handler);
+    // The top-left corner of the frame in its normal state, as the window system tells it now.
+    QPoint FramePlace() const;
+    // Moves the window, its frame's corner at `place`, to where a user can grab its title bar.
+    void MoveWithinReach(QPoint place);
 
     std::array<QLabel*, app::LabelCount> labels_{};  // in the table's order, by app::LabelIndex
     QListWidget* list_ = nullptr;
     app::RememberedEdge top_, left_;
+    // A saved place brought within reach before the window was mapped, when the size of its frame
+    // was not known yet, and where it went: brought within reach once more, with the frame, at the
+    // first move that the window system reports, unless the window stands elsewhere by then.
+    struct UnmappedReach {
+        QPoint Saved, Placed;
+    };
+    std::optional<UnmappedReach> unmappedReach_;
+    // How far the client area stands from the frame's corner in the normal state.
+    QPoint frameOffset_;
     app::Form1 form_;
 };
 

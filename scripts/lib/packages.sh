@@ -1,9 +1,10 @@
 # The Debian packages that the scripts need, group by group.
 
 # Building and running the Linux program: the compilers, Qt 6 with its translations (the buttons
-# of its message box follow the user's language), and a Japanese font.
+# of its message box follow the user's language) with its Wayland plugin, the X protocol library
+# that asks the X server for the window's place, and a Japanese font.
 RUN_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
+    cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-ipafont-gothic qt6-wayland
 )
 
 # Cross-building the Windows program.

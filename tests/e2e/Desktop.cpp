@@ -394,6 +394,21 @@ bool Desktop::Move(WindowId window, int x, int y, std::chrono::milliseconds time
         timeout);
 }
 
+void Desktop::MakeFullScreen(WindowId window)
+{
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = impl_->Intern("_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // add
+    event.xclient.data.l[1] = static_cast<long>(impl_->Intern("_NET_WM_STATE_FULLSCREEN"));
+    event.xclient.data.l[3] = 1;  // as a user asks
+    XSendEvent(impl_->display, DefaultRootWindow(impl_->display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(impl_->display, False);
+}
+
 void Desktop::Close(WindowId window)
 {
     XEvent event = {};

@@ -64,6 +64,8 @@ public:
     // Asks the window manager to move the frame's top-left corner to (x, y), as a drag of the title
     // bar would, and waits until the frame stands there.
     bool Move(WindowId window, int x, int y, std::chrono::milliseconds timeout);
+    // Asks the window manager to make the window full screen, as a key of its would.
+    void MakeFullScreen(WindowId window);
     // Asks the window to close, as the window manager's close button does (WM_DELETE_WINDOW).
     void Close(WindowId window);
 

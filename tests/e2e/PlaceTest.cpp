@@ -1,0 +1,77 @@
+// The place the window opens at and the place a close saves: a saved place that no screen shows
+// comes within reach, a place that is no whole pixel survives a close without a move, and a
+// full-screen window saves where it stands when restored.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/VirtualDisplay.h"
+
+namespace e2e {
+namespace {
+
+const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
+
+struct OffScreenCase {
+    const char* Name;
+    int Top, Left;  // twips
+};
+
+void PrintTo(const OffScreenCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class OffScreenPlaceTest : public ProgramTest, public ::testing::WithParamInterface<OffScreenCase> {};
+
+TEST_P(OffScreenPlaceTest, OpensWhollyOnTheScreenWithoutWritingThePositionFile)
+{
+    StartWith(183, May1, GetParam().Top, GetParam().Left);
+    const WindowId window = MainWindow();
+    Rect frame;
+    const bool onScreen = Screen().WaitUntil(
+        [&] {
+            frame = Screen().FrameGeometry(window);
+            return frame.X >= 0 && frame.Y >= 0 && frame.X + frame.Width <= VirtualDisplay::Width &&
+                   frame.Y + frame.Height <= VirtualDisplay::Height;
+        },
+        Session::Timeout);
+    EXPECT_TRUE(onScreen) << "expected the whole frame on the " << VirtualDisplay::Width << " x "
+                          << VirtualDisplay::Height << " screen, not at " << Describe(frame);
+    EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), 0) << "the load wrote ichi.txt";
+    CloseAndExpectExit(window);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(frame.Y * 15, frame.X * 15))
+        << "expected the close to save where the window stood";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OffScreenPlaceTest,
+                         ::testing::Values(OffScreenCase{"FarBelowAndRight", 100000, 100000},
+                                           OffScreenCase{"FarAboveAndLeft", -50000, -50000}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class PlaceTest : public ProgramTest {};
+
+TEST_F(PlaceTest, APlaceThatIsNoWholePixelIsKeptByACloseWithoutAMove)
+{
+    StartWith(183, May1, 1000, 1000);
+    CloseAndExpectExit(MainWindow());
+    EXPECT_EQ(Files().Read("ichi.txt"), "1000\r\n1000\r\n");
+}
+
+TEST_F(PlaceTest, AFullScreenWindowSavesItsNormalPlace)
+{
+    StartWith(183, May1, 1500, 3000);
+    const WindowId window = MainWindow();
+    const Rect normal = Screen().FrameGeometry(window);
+    Screen().MakeFullScreen(window);
+    if (!Screen().WaitUntil([&] { return Screen().FrameGeometry(window).X != normal.X; }, Session::Timeout))
+        GTEST_SKIP() << "the window manager keeps the fixed-size window as it is";
+    CloseAndExpectExit(window);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "expected the place before the full screen";
+}
+
+}  // namespace
+}  // namespace e2e
