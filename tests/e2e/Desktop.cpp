@@ -202,7 +202,15 @@ bool Desktop::IsDialog(WindowId window)
     if (XGetTransientForHint(impl_->display, window, &owner) && owner != 0)
         return true;
     const auto types = impl_->Property32(window, impl_->Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM);
-    return std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end();
+    if (std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end())
+        return true;
+    // Motif hints: flags, then the functions offered where the flags hold MWM_HINTS_FUNCTIONS (1),
+    // every one but those listed where they hold MWM_FUNC_ALL (1); MWM_FUNC_MINIMIZE is 8.
+    const auto motif = impl_->Property32(window, impl_->Intern("_MOTIF_WM_HINTS"), impl_->Intern("_MOTIF_WM_HINTS"));
+    if (motif.size() < 2 || !(motif[0] & 1))
+        return false;
+    const bool minimizes = (motif[1] & 8) != 0;
+    return (motif[1] & 1) ? minimizes : !minimizes;
 }
 
 bool Desktop::WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds timeout)

@@ -27,7 +27,8 @@ public:
     // The managed top-level windows, oldest first.
     std::vector<WindowId> Windows();
     std::string Title(WindowId window);
-    // A dialog: transient for another window or of the dialog type, as a message box is.
+    // A dialog: transient for another window or of the dialog type, as a message box is, or a
+    // window that asks to offer no minimizing, as Wine shows a message box that has no owner.
     bool IsDialog(WindowId window);
     // The first managed window that `accept` takes, waited for.
     std::optional<WindowId> WaitForWindow(const std::function<bool(WindowId)>& accept,
