@@ -204,13 +204,15 @@ bool Desktop::IsDialog(WindowId window)
     const auto types = impl_->Property32(window, impl_->Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM);
     if (std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end())
         return true;
-    // Motif hints: flags, then the functions offered where the flags hold MWM_HINTS_FUNCTIONS (1),
-    // every one but those listed where they hold MWM_FUNC_ALL (1); MWM_FUNC_MINIMIZE is 8.
+    // Motif hints: flags, functions, then the decorations asked for where the flags hold
+    // MWM_HINTS_DECORATIONS (2), every one but those listed where they hold MWM_DECOR_ALL (1);
+    // MWM_DECOR_MINIMIZE is 0x20. Not the functions: Wine takes them all but the move from a window
+    // while it is disabled, as the main window is under its box.
     const auto motif = impl_->Property32(window, impl_->Intern("_MOTIF_WM_HINTS"), impl_->Intern("_MOTIF_WM_HINTS"));
-    if (motif.size() < 2 || !(motif[0] & 1))
+    if (motif.size() < 3 || !(motif[0] & 2))
         return false;
-    const bool minimizes = (motif[1] & 8) != 0;
-    return (motif[1] & 1) ? minimizes : !minimizes;
+    const bool minimizeButton = (motif[2] & 0x20) != 0;
+    return (motif[2] & 1) ? minimizeButton : !minimizeButton;
 }
 
 bool Desktop::WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds timeout)

@@ -28,7 +28,7 @@ public:
     std::vector<WindowId> Windows();
     std::string Title(WindowId window);
     // A dialog: transient for another window or of the dialog type, as a message box is, or a
-    // window that asks to offer no minimizing, as Wine shows a message box that has no owner.
+    // window that asks for no minimize button, as Wine shows a message box that has no owner.
     bool IsDialog(WindowId window);
     // The first managed window that `accept` takes, waited for.
     std::optional<WindowId> WaitForWindow(const std::function<bool(WindowId)>& accept,
