@@ -40,6 +40,8 @@ Texts TextsOf(ErrorKind kind)
         return {"The window system cannot be reached", "ウィンドウ システムに接続できません。"};
     case ErrorKind::WindowSystemLost:
         return {"The connection to the window system broke", "ウィンドウ システムとの接続が切れました。"};
+    case ErrorKind::WindowNotCreated:
+        return {"The window system cannot create the program's window", "プログラムのウィンドウを作成できません。"};
     }
     return {"Error", "エラーが発生しました。"};
 }
@@ -61,6 +63,8 @@ Texts TextsOf(ErrorNote note)
     case ErrorNote::ScheduleEntry: return {"Entry {} of the schedule", "日程の {} 件目"};
     case ErrorNote::ListRow: return {"Row {} of the list", "一覧の {} 行目"};
     case ErrorNote::ListRefusesRow: return {"The list cannot take row {}", "一覧に {} 行目を追加できません。"};
+    case ErrorNote::WindowClass: return {"Window class: {}", "ウィンドウ クラス: {}"};
+    case ErrorNote::WindowPart: return {"Window: {}", "ウィンドウ: {}"};
     }
     return {"", ""};
 }

@@ -24,6 +24,8 @@ enum class ErrorNote {
     ScheduleEntry,
     ListRow,
     ListRefusesRow,
+    WindowClass,
+    WindowPart,
 };
 BilingualText NoteText(ErrorNote note, std::string_view value = {});
 

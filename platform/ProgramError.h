@@ -25,6 +25,7 @@ enum class ErrorKind {
     OutOfMemory,
     NoWindowSystem,
     WindowSystemLost,
+    WindowNotCreated,
 };
 
 // The one error the program raises: it stops the running handler, and the message box shows its

@@ -1,29 +1,12 @@
 #include "frontend/win32/FatalErrorBox.h"
 
 #include "app/WindowDescription.h"
-#include "platform/ErrorMessage.h"
+#include "frontend/win32/ErrorStream.h"
 #include "textfile/win32/WideText.h"
 
 namespace win32ui {
 
 namespace {
-
-// Where the program was started from a console or with its output kept; a program started from
-// the desktop has no error stream, and the write goes nowhere. A console takes UTF-16, whatever its
-// code page; a file or a pipe gets UTF-8.
-void WriteErrorLine(const std::string& message)
-{
-    const HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
-    const std::string line = platform::OneLine(message) + "\n";
-    DWORD mode = 0;
-    DWORD written = 0;
-    if (GetConsoleMode(stream, &mode)) {
-        const std::wstring wide = platform::Utf8ToWide(line);
-        WriteConsoleW(stream, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    } else {
-        WriteFile(stream, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    }
-}
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 

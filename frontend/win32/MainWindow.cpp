@@ -6,11 +6,13 @@
 
 #include "app/WindowDescription.h"
 #include "app/WindowPolicy.h"
+#include "frontend/win32/ErrorStream.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MessageLanguage.h"
 #include "frontend/win32/ResourceIds.h"
 #include "frontend/win32/Twips.h"
 #include "frontend/win32/WindowDpi.h"
+#include "frontend/win32/WorkspacePlace.h"
 #include "placement/PlaceablePixels.h"
 #include "placement/ReachablePlace.h"
 #include "platform/ErrorMessage.h"
@@ -22,6 +24,8 @@ namespace win32ui {
 namespace {
 
 constexpr wchar_t ClassName[] = L"TodaysBrimsel2009Form1";
+// The main window's name, as a failure to make it names it beside the controls' names.
+constexpr std::string_view FormName = "Form1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // The STATIC class's own procedure, which the labels' windows ask what a screen reader asks.
@@ -64,6 +68,11 @@ HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric)
                                          size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
+[[noreturn]] void Refuse(platform::ErrorNote note, std::string_view name)
+{
+    throw platform::ProgramError(platform::ErrorKind::WindowNotCreated, {}, platform::NoteText(note, name));
+}
+
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
     WNDCLASSEXW windowClass = {};
@@ -76,7 +85,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
     windowClass.hIconSm = LoadProgramIcon(instance, SM_CXSMICON);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ClassName;
-    RegisterClassExW(&windowClass);
+    if (!RegisterClassExW(&windowClass))
+        Refuse(platform::ErrorNote::WindowClass, platform::WideToUtf8(ClassName));
 }
 
 // The outer size of a window whose client area has the form's size at `dpi`.
@@ -86,6 +96,13 @@ SIZE FrameSize(UINT dpi)
     RECT frame = {0, 0, TwipsToPixels(form.ClientWidth, dpi), TwipsToPixels(form.ClientHeight, dpi)};
     AdjustWindowRectEx(&frame, Style, FALSE, 0);
     return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The window has no maximize box and a fixed size: a maximized start (a shortcut's "Run:
+// Maximized", start /max) shows it normal, at its place; any other command stands.
+int ShownCommand(int showCommand)
+{
+    return showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand;
 }
 
 // A place in twips as a whole pixel at `dpi`, where the window system can take it.
@@ -110,13 +127,31 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
     listBrush_ = CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background));
 
     placeDpi_ = SystemDpi();
+    try {
+        Create(instance);
+    } catch (...) {
+        Destroy();
+        throw;
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    Destroy();
+}
+
+void MainWindow::Create(HINSTANCE instance)
+{
     RegisterWindowClass(instance, WindowProcedure);
+    instance_ = instance;
     const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
     // round trip to the window system, is needed only on a monitor of another DPI.
     const SIZE frame = FrameSize(WindowDpi(nullptr));
     window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
                               frame.cy, nullptr, nullptr, instance, this);
+    if (!window_)
+        Refuse(platform::ErrorNote::WindowPart, FormName);
     // Windows stacks children in the order they are made, the first on top, and a screen reader
     // reads them in that order: "Today", the today line, then "Schedule" just before the list, which
     // it names after the text that comes before it. Nothing shows the stacking otherwise: the labels'
@@ -130,11 +165,16 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
     ApplyDpi(WindowDpi(window_));
 }
 
-MainWindow::~MainWindow()
+void MainWindow::Destroy()
 {
     if (window_)
         DestroyWindow(window_);
+    // The class is this window's: the next window that this process builds registers it anew.
+    if (instance_)
+        UnregisterClassW(ClassName, instance_);
+    instance_ = nullptr;
     DeleteObject(listBrush_);
+    listBrush_ = nullptr;
 }
 
 void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
@@ -145,6 +185,8 @@ void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
     const HWND label = CreateWindowExW(0, L"STATIC", face.Caption.c_str(),
                                        WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
                                        instance, nullptr);
+    if (!label)
+        Refuse(platform::ErrorNote::WindowPart, app::Control(id).Name);
     staticProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure)));
     face.Window = label;
@@ -159,6 +201,8 @@ void MainWindow::CreateList(HINSTANCE instance)
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT |
                                 LBS_HASSTRINGS,
                             0, 0, 0, 0, window_, nullptr, instance, nullptr);
+    if (!list_)
+        Refuse(platform::ErrorNote::WindowPart, app::Control(platform::ControlId::List1).Name);
 }
 
 void MainWindow::ApplyDpi(UINT dpi)
@@ -259,11 +303,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnClose();
         return 0;
     case WM_QUERYENDSESSION:
-        return TRUE;
+        return TRUE;  // the program asks nothing of the user: the session may end
     case WM_ENDSESSION:
-        if (wParam)
-            OnEndSession();
-        return 0;
+        return OnEndSession(wParam != FALSE, lParam);
     case WM_DESTROY:
         PostQuitMessage(ExitStatus());
         return 0;
@@ -374,8 +416,9 @@ void MainWindow::ShowChanges()
 template <typename Handler>
 bool MainWindow::Dispatch(Handler handler)
 {
-    return app::Dispatch(MessageLanguage, handler,
-                         [this](const std::string& message) { ShowFatalErrorBox(window_, message); });
+    return app::Dispatch(MessageLanguage, handler, [this](const std::string& message) {
+        ShowFatalErrorBox(shown_ ? window_ : nullptr, message);
+    });
 }
 
 bool MainWindow::Load()
@@ -388,7 +431,8 @@ bool MainWindow::Load()
 
 void MainWindow::Show(int showCommand)
 {
-    ShowWindow(window_, showCommand);
+    shown_ = true;
+    ShowWindow(window_, ShownCommand(showCommand));
     UpdateWindow(window_);
 }
 
@@ -417,15 +461,22 @@ void MainWindow::OnClose()
         DestroyWindow(window_);
 }
 
-void MainWindow::OnEndSession()
+LRESULT MainWindow::OnEndSession(bool ending, LPARAM how)
 {
+    if (!ending)
+        return 0;
     // Windows ends the process once this message returns: save the place now, as at a close, and
-    // only once, though the restart manager may still send a close.
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    std::int16_t cancel = 0;
-    Dispatch([&] { form_.Form_Unload(cancel); });
+    // only once, though the restart manager may still send a close. Nobody could answer a box now,
+    // and it would hold up the end of the session: a failure goes to the error stream only.
+    if (!unloaded_) {
+        unloaded_ = true;
+        std::int16_t cancel = 0;
+        app::Dispatch(MessageLanguage, [&] { form_.Form_Unload(cancel); }, WriteErrorLine);
+    }
+    // The restart manager closes the program and the session goes on: the program ends itself.
+    if (how & ENDSESSION_CLOSEAPP)
+        DestroyWindow(window_);
+    return 0;
 }
 
 void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
@@ -466,21 +517,21 @@ void MainWindow::SelectListRow(std::int16_t row)
 RECT MainWindow::PlaceOnScreen() const
 {
     RECT outer;
-    if (!IsIconic(window_)) {
+    if (!IsIconic(window_) && !IsZoomed(window_)) {
         GetWindowRect(window_, &outer);
         return outer;
     }
-    // A minimized window stands far off every screen: its place is the one it is restored to, which
-    // Windows gives relative to the work area of its monitor.
+    // A minimized window stands far off every screen, a maximized one where the user did not put
+    // it: its place is the one it is restored to, which Windows gives relative to the work area of
+    // its monitor.
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof placement;
     GetWindowPlacement(window_, &placement);
-    outer = placement.rcNormalPosition;
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
-        OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
-    return outer;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return placement.rcNormalPosition;
+    return ScreenFromWorkspace(placement.rcNormalPosition, monitor.rcWork, monitor.rcMonitor);
 }
 
 float MainWindow::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const

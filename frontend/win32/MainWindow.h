@@ -18,6 +18,7 @@ namespace win32ui {
 // that no frame shows a part of two loads.
 class MainWindow : public platform::FormWindow {
 public:
+    // Throws ProgramError, naming the window or its class, where the window system cannot make them.
     MainWindow(HINSTANCE instance, const platform::Clock& clock,
                const platform::ProgramDirectory& programDirectory);
     ~MainWindow() override;
@@ -57,6 +58,8 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void Create(HINSTANCE instance);
+    void Destroy();
     void CreateLabel(HINSTANCE instance, platform::ControlId id);
     void CreateList(HINSTANCE instance);
     void ApplyDpi(UINT dpi);
@@ -67,7 +70,7 @@ private:
     void ShowChanges();
     void OnDoubleClick(POINT point);
     void OnClose();
-    void OnEndSession();
+    LRESULT OnEndSession(bool ending, LPARAM how);
     template <typename Handler>
     bool Dispatch(Handler handler);
 
@@ -75,6 +78,7 @@ private:
     float EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const;
     bool MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered);
 
+    HINSTANCE instance_ = nullptr;  // once the window class is registered
     HWND window_ = nullptr;
     HWND list_ = nullptr;
     HBRUSH listBrush_ = nullptr;
@@ -85,6 +89,8 @@ private:
     app::RememberedEdge top_, left_;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
+    // Until then a failure's box has no owner, since a hidden owner would hide it from the taskbar.
+    bool shown_ = false;
     app::Form1 form_;
 };
 

@@ -205,7 +205,17 @@ bool Desktop::IsDialog(WindowId window)
     if (std::find(types.begin(), types.end(), impl_->Intern("_NET_WM_WINDOW_TYPE_DIALOG")) != types.end())
         return true;
     const auto states = impl_->Property32(window, impl_->Intern("_NET_WM_STATE"), XA_ATOM);
-    return std::find(states.begin(), states.end(), impl_->Intern("_NET_WM_STATE_MODAL")) != states.end();
+    if (std::find(states.begin(), states.end(), impl_->Intern("_NET_WM_STATE_MODAL")) != states.end())
+        return true;
+    // Motif hints: flags, functions, then the decorations asked for where the flags hold
+    // MWM_HINTS_DECORATIONS (2), every one but those listed where they hold MWM_DECOR_ALL (1);
+    // MWM_DECOR_MINIMIZE is 0x20. Not the functions: Wine takes them all but the move from a window
+    // while it is disabled, as the main window is under its box.
+    const auto motif = impl_->Property32(window, impl_->Intern("_MOTIF_WM_HINTS"), impl_->Intern("_MOTIF_WM_HINTS"));
+    if (motif.size() < 3 || !(motif[0] & 2))
+        return false;
+    const bool minimizeButton = (motif[2] & 0x20) != 0;
+    return (motif[2] & 1) ? minimizeButton : !minimizeButton;
 }
 
 std::optional<WindowId> Desktop::TransientFor(WindowId window)

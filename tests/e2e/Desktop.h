@@ -27,7 +27,8 @@ public:
     // The managed top-level windows, oldest first.
     std::vector<WindowId> Windows();
     std::string Title(WindowId window);
-    // A dialog: transient for another window, of the dialog type or modal, as a message box is.
+    // A dialog: transient for another window, of the dialog type or modal, as a message box is, or a
+    // window that asks for no minimize button, as Wine shows a message box that has no owner.
     bool IsDialog(WindowId window);
     // The window that `window` is transient for (WM_TRANSIENT_FOR), nothing where it has no such hint.
     std::optional<WindowId> TransientFor(WindowId window);

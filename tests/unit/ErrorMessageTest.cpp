@@ -41,6 +41,7 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::OutOfMemory:
         case ErrorKind::NoWindowSystem:
         case ErrorKind::WindowSystemLost:
+        case ErrorKind::WindowNotCreated:
             kinds.push_back(kind);
             continue;
         }
@@ -91,6 +92,7 @@ const KindText KindTexts[] = {
     {ErrorKind::OutOfMemory, "Out of memory", "メモリが不足しています。"},
     {ErrorKind::NoWindowSystem, "The window system cannot be reached", "ウィンドウ システムに接続できません。"},
     {ErrorKind::WindowSystemLost, "The connection to the window system broke", "ウィンドウ システムとの接続が切れました。"},
+    {ErrorKind::WindowNotCreated, "The window system cannot create the program's window", "プログラムのウィンドウを作成できません。"},
 };
 
 TEST(ErrorMessageTest, EachKindHasItsOwnWordsInBothLanguages)

@@ -28,29 +28,41 @@ void MoveTo(HWND window, int x, int y)
     HandleMessages();
 }
 
-struct MinimizedEnd {
+struct StateEnd {
     const char* Name;
-    bool EndOfSession;  // the session ends while the window is minimized, and a close follows
+    int ShowCommand;    // the state the window is in when it ends
+    bool EndOfSession;  // the session ends in that state, and a close follows
 };
 
-void PrintTo(const MinimizedEnd& end, std::ostream* out)
+void PrintTo(const StateEnd& end, std::ostream* out)
 {
     *out << end.Name;
 }
 
-const MinimizedEnd MinimizedEnds[] = {{"Close", false}, {"EndOfSession", true}};
+const StateEnd StateEnds[] = {
+    {"MinimizedClose", SW_MINIMIZE, false},
+    {"MinimizedEndOfSession", SW_MINIMIZE, true},
+    {"MaximizedClose", SW_MAXIMIZE, false},
+};
 
-class MinimizedEndTest : public ::testing::TestWithParam<MinimizedEnd> {};
+class StateEndTest : public ::testing::TestWithParam<StateEnd> {};
 
-TEST_P(MinimizedEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
+// Minimized, the window stands far off every screen; maximized (by a key or another program) where
+// the user did not put it: what is saved is the place it is restored to.
+TEST_P(StateEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
 {
     WindowOnFiles files(May1);
     ASSERT_TRUE(files.LoadAndShow());
     const HWND window = files.Window();
     MoveTo(window, 300, 200);
-    ShowWindow(window, SW_MINIMIZE);
-    HandleMessages();
-    ASSERT_TRUE(IsIconic(window));
+    ShowWindow(window, GetParam().ShowCommand);
+    const auto inState = [&] { return GetParam().ShowCommand == SW_MINIMIZE ? IsIconic(window) : IsZoomed(window); };
+    // Wine asks the X server for a visible window's new state and takes it up when the server answers.
+    for (int wait = 0; wait < 200 && !inState(); ++wait) {
+        HandleMessages();
+        Sleep(10);
+    }
+    ASSERT_TRUE(inState());
 
     if (GetParam().EndOfSession) {
         SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
@@ -74,8 +86,122 @@ TEST_P(MinimizedEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensTher
     EXPECT_EQ(place.y, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, MinimizedEndTest, ::testing::ValuesIn(MinimizedEnds),
+INSTANTIATE_TEST_SUITE_P(Ends, StateEndTest, ::testing::ValuesIn(StateEnds),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct StartState {
+    const char* Name;
+    int ShowCommand;  // as a shortcut or the command that starts the program asks
+    bool Minimized;   // as the window then stands; else normal
+};
+
+void PrintTo(const StartState& start, std::ostream* out)
+{
+    *out << start.Name;
+}
+
+// The window has no maximize box and one size: a maximized start shows it normal.
+const StartState StartStates[] = {
+    {"Normal", SW_SHOWNORMAL, false},
+    {"Maximized", SW_SHOWMAXIMIZED, false},
+    {"Minimized", SW_SHOWMINNOACTIVE, true},
+};
+
+class StartStateTest : public ::testing::TestWithParam<StartState> {};
+
+TEST_P(StartStateTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
+{
+    WindowOnFiles files(May1, "3000\r\n4500\r\n");
+    ASSERT_TRUE(files.Form().Load());
+    files.Form().Show(GetParam().ShowCommand);
+    HandleMessages();
+    const HWND window = files.Window();
+    EXPECT_FALSE(IsZoomed(window));
+    EXPECT_EQ(IsIconic(window) != FALSE, GetParam().Minimized);
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window, &placement);
+    EXPECT_EQ(placement.rcNormalPosition.left, 300);
+    EXPECT_EQ(placement.rcNormalPosition.top, 200);
+
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartStateTest, ::testing::ValuesIn(StartStates),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct Reach {
+    const char* Name;
+    const char* Position;  // ichi.txt
+    // Where the window's outer rectangle of `size` stands on a screen whose only work area is `work`.
+    POINT (*Expected)(const RECT& work, SIZE size);
+};
+
+void PrintTo(const Reach& reach, std::ostream* out)
+{
+    *out << reach.Name;
+}
+
+// One monitor under Wine, whatever its size: the place of a monitor that is gone, of a larger
+// screen or of another computer is moved whole onto it; a place that it shows is kept exactly.
+const Reach Reaches[] = {
+    {"FarBelowAndRight", "100000\r\n100000\r\n",
+     [](const RECT& work, SIZE size) { return POINT{work.right - size.cx, work.bottom - size.cy}; }},
+    {"FarAboveAndLeft", "-50000\r\n-50000\r\n", [](const RECT& work, SIZE) { return POINT{work.left, work.top}; }},
+    {"OnAMonitorRightOfThisOne", "4500\r\n22200\r\n",
+     [](const RECT& work, SIZE size) { return POINT{work.right - size.cx, 300}; }},
+    {"Shown", "4500\r\n6000\r\n", [](const RECT&, SIZE) { return POINT{400, 300}; }},
+};
+
+class ReachTest : public ::testing::TestWithParam<Reach> {};
+
+TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
+{
+    const Reach& reach = GetParam();
+    WindowOnFiles files(May1, reach.Position);
+    ASSERT_TRUE(files.LoadAndShow());
+    EXPECT_EQ(files.Files().Read("ichi.txt"), reach.Position) << "expected no save at the load";
+    const HWND window = files.Window();
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const POINT expected = reach.Expected(monitor.rcWork, {outer.right - outer.left, outer.bottom - outer.top});
+    EXPECT_EQ(outer.left, expected.x);
+    EXPECT_EQ(outer.top, expected.y);
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"),
+              std::to_string(expected.y * 15) + "\r\n" + std::to_string(expected.x * 15) + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, ::testing::ValuesIn(Reaches),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// 1000 twips is 66.7 pixels: the window stands on pixel 67, which would read back as 1005.
+TEST(WindowPlaceTest, APlaceThatIsNoWholePixelIsKeptExactlyAcrossACloseWithoutAMove)
+{
+    WindowOnFiles files(May1, "1000\r\n1000\r\n");
+    ASSERT_TRUE(files.LoadAndShow());
+    SendMessageW(files.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "1000\r\n1000\r\n");
+}
+
+// In a prefix whose screen is two monitors wide (wine.window.wide-screen): a place on the right
+// half, where a second monitor stands, is kept exactly.
+TEST(WideScreenTest, APlaceOnTheSecondMonitorIsKeptExactly)
+{
+    WindowOnFiles files(May1, "4500\r\n22200\r\n");
+    ASSERT_TRUE(files.LoadAndShow());
+    const POINT place = TopLeft(files.Window());
+    EXPECT_EQ(place.x, 1480);
+    EXPECT_EQ(place.y, 300);
+    SendMessageW(files.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(files.Files().Read("ichi.txt"), "4500\r\n22200\r\n");
+}
 
 TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
 {

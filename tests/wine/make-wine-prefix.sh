@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Makes a fresh Wine prefix for the tests and starts its desktop: make-wine-prefix.sh PREFIX [DPI]
+# Makes a fresh Wine prefix for the tests and starts its desktop:
+# make-wine-prefix.sh PREFIX [DPI [WIDTHxHEIGHT]]
 # A Japanese Gothic face stands in for "ＭＳ ゴシック", the screen has DPI dots per inch (96 unless
-# given), and nothing is fetched or installed from outside. The prefix's wineserver and its
+# given) and the size given (1024x768 unless given), and nothing is fetched or installed from
+# outside. Wine makes a monitor of each of the X server's outputs: the monitors that RandR makes
+# of parts of one output (xrandr --setmonitor) it does not see, and its desktop process drops
+# them, so two monitors side by side are one wide screen here. The prefix's wineserver and its
 # desktop process (explorer, on an X server of its own) stay up for the tests, whatever display
 # each test runs its programs on, until end-wine-prefix.sh PREFIX ends them.
 set -euo pipefail
 prefix=$1
 dpi=${2:-96}
+size=${3:-1024x768}
 here=$(dirname "$0")
 
 source "$here/wine-environment.sh"
@@ -38,7 +43,7 @@ wineserver -w
 # The desktop process sets up the screens for every program of the prefix, and a program cannot
 # open a window without it: give it a display that lives as long as the prefix is in use, the
 # size of the tests' own.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -dpi "$dpi" 3>"$prefix.desktop/display" \
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -dpi "$dpi" 3>"$prefix.desktop/display" \
     </dev/null >"$prefix.desktop/xvfb.log" 2>&1 &
 echo $! >"$prefix.desktop/xvfb.pid"
 for _ in $(seq 150); do

@@ -1,0 +1,88 @@
+// The end of a Windows session as the program meets it from another process: the log-off, and the
+// restart manager closing programs for an installer or an update while the session goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <windows.h>
+
+#include "ProgramRun.h"
+
+namespace winetests {
+namespace {
+
+// Longer than the program needs to save, far shorter than Windows waits before it ends a process
+// that holds up the end of the session.
+constexpr UINT Prompt = 5000;
+
+struct SessionEnd {
+    const char* Name;
+    LPARAM How;      // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it
+    bool SaveFails;  // a directory stands at ichi.txt by the time the session ends
+};
+
+void PrintTo(const SessionEnd& end, std::ostream* out)
+{
+    *out << end.Name;
+}
+
+const SessionEnd SessionEnds[] = {
+    {"LogOff", ENDSESSION_LOGOFF, false},
+    {"RestartManager", ENDSESSION_CLOSEAPP, false},
+    {"LogOffWithAFailingSave", ENDSESSION_LOGOFF, true},
+    {"RestartManagerWithAFailingSave", ENDSESSION_CLOSEAPP, true},
+};
+
+class SessionEndTest : public ::testing::TestWithParam<SessionEnd> {};
+
+TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsTheProgram)
+{
+    const SessionEnd& end = GetParam();
+    tests::TestDirectory files;
+    files.Write("nittei.txt", "a\r\nb\r\n");
+    files.Write("ichi.txt", "3000\r\n4500\r\n");
+    ProgramRun program(files, SW_SHOWNORMAL);
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr) << program.ErrorOutput();
+    SetWindowPos(window, nullptr, 150, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT outer;
+    ASSERT_TRUE(GetWindowRect(window, &outer));
+    ASSERT_EQ(outer.left, 150);
+    if (end.SaveFails) {
+        std::filesystem::remove(files.Path() / "ichi.txt");
+        std::filesystem::create_directory(files.Path() / "ichi.txt");
+    }
+
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, end.How, SMTO_NORMAL, Prompt, &answer), 0);
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "expected the program to let the session end";
+    EXPECT_NE(SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, end.How, SMTO_NORMAL, Prompt, &answer), 0)
+        << "expected the end of the session to return at once";
+    EXPECT_FALSE(program.ShowsABox()) << "nobody can answer a box at the end of a session";
+
+    if (end.SaveFails) {
+        EXPECT_NE(program.ErrorOutput().find("ichi.txt"), std::string::npos)
+            << "expected the failure on the error stream: " << program.ErrorOutput();
+    } else {
+        EXPECT_EQ(files.Read("ichi.txt"), "1500\r\n2250\r\n") << "top 100, left 150 pixels in twips";
+        EXPECT_EQ(program.ErrorOutput(), "");
+    }
+
+    if (end.How & ENDSESSION_CLOSEAPP) {
+        EXPECT_EQ(program.WaitForExit(Prompt), end.SaveFails ? 1u : 0u) << "expected the program to end itself";
+        return;
+    }
+    // Windows would end the process now; a close that comes first saves nothing more.
+    if (!end.SaveFails)
+        files.Write("ichi.txt", "15\r\n30\r\n");
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(Prompt), end.SaveFails ? 1u : 0u);
+    if (!end.SaveFails)
+        EXPECT_EQ(files.Read("ichi.txt"), "15\r\n30\r\n") << "expected the place saved once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest, ::testing::ValuesIn(SessionEnds),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace winetests

@@ -1,0 +1,169 @@
+// What the Windows build does where the window system cannot make its window, and whom a failure's
+// box belongs to, before and after the window has shown.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <windows.h>
+
+#include "OwnWindow.h"
+#include "app/WindowDescription.h"
+#include "platform/ErrorMessage.h"
+#include "textfile/win32/WideText.h"
+
+namespace winetests {
+namespace {
+
+using namespace std::chrono;
+
+const year_month_day May1 = 2009y / May / 1d;
+
+// The class of the window whose creation this thread's hook refuses.
+std::wstring refusedClass;
+
+LRESULT CALLBACK RefuseCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        wchar_t className[64] = {};
+        GetClassNameW(reinterpret_cast<HWND>(wParam), className, 64);
+        if (lstrcmpiW(className, refusedClass.c_str()) == 0)
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// While it lives, the window system refuses this thread every window of the class `className`.
+class RefusedWindows {
+public:
+    explicit RefusedWindows(const wchar_t* className)
+    {
+        refusedClass = className;
+        hook_ = SetWindowsHookExW(WH_CBT, RefuseCreation, nullptr, GetCurrentThreadId());
+    }
+    ~RefusedWindows() { UnhookWindowsHookEx(hook_); }
+    RefusedWindows(const RefusedWindows&) = delete;
+    RefusedWindows& operator=(const RefusedWindows&) = delete;
+
+private:
+    HHOOK hook_ = nullptr;
+};
+
+struct Refusal {
+    const char* Name;
+    const wchar_t* RefusedClass;  // a window class the window system refuses to make windows of
+    bool ClassTaken;              // another module of the process has the program's class name
+    const char* Note;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.Name;
+}
+
+const Refusal Refusals[] = {
+    {"ClassNameTaken", nullptr, true, "Window class: TodaysBrimsel2009Form1"},
+    {"MainWindow", L"TodaysBrimsel2009Form1", false, "Window: Form1"},
+    {"Label", L"Static", false, "Window: Label1(0)"},
+    {"List", L"ListBox", false, "Window: List1"},
+};
+
+class WindowCreationTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
+{
+    const Refusal& refusal = GetParam();
+    tests::TestDirectory files;
+    files.Write("nittei.txt", "a\r\n");
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    const tests::FixedClock clock(May1);
+    const tests::FixedDirectory directory(files.Path());
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+
+    WNDCLASSEXW taken = {};
+    taken.cbSize = sizeof taken;
+    taken.lpfnWndProc = DefWindowProcW;
+    taken.hInstance = instance;
+    taken.lpszClassName = L"TodaysBrimsel2009Form1";
+    if (refusal.ClassTaken)
+        ASSERT_NE(RegisterClassExW(&taken), 0);
+    {
+        std::optional<RefusedWindows> refused;
+        if (refusal.RefusedClass)
+            refused.emplace(refusal.RefusedClass);
+        try {
+            win32ui::MainWindow window(instance, clock, directory);
+            ADD_FAILURE() << "expected the window to fail";
+        } catch (const platform::ProgramError& error) {
+            EXPECT_EQ(platform::ErrorMessage(error, platform::Language::English),
+                      std::string("The window system cannot create the program's window\n") + refusal.Note);
+        }
+    }
+    if (refusal.ClassTaken)
+        UnregisterClassW(taken.lpszClassName, instance);
+    HandleMessages();
+    EXPECT_EQ(OwnMainWindow(), nullptr) << "expected no window left of the failed one";
+
+    // Nothing that the failure left in the process keeps the next window from being made.
+    WindowOnFiles next(May1);
+    EXPECT_TRUE(next.LoadAndShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, WindowCreationTest, ::testing::ValuesIn(Refusals),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct BoxFinding {
+    bool Showed = false;
+    HWND Owner = nullptr;
+};
+
+// Runs `action` while another thread waits for the program's message box, notes its owner and
+// dismisses it.
+template <typename Action>
+BoxFinding WatchingForTheBox(Action action)
+{
+    std::atomic<bool> showed = false;
+    std::atomic<HWND> owner = nullptr;
+    std::thread watch([&] {
+        const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+        for (int attempt = 0; attempt < 1000 && !showed; ++attempt) {
+            if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
+                owner = GetWindow(box, GW_OWNER);
+                showed = true;
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }
+            Sleep(10);
+        }
+    });
+    action();
+    watch.join();
+    return {showed, owner};
+}
+
+// Owned by a hidden window, the box would have no taskbar button, and be lost behind other windows.
+TEST(FailureBoxTest, BeforeTheWindowHasShownTheBoxHasNoOwner)
+{
+    WindowOnFiles files(May1, "1e30\r\n0\r\n");
+    bool loaded = true;
+    const BoxFinding box = WatchingForTheBox([&] { loaded = files.Form().Load(); });
+    EXPECT_FALSE(loaded);
+    ASSERT_TRUE(box.Showed);
+    EXPECT_EQ(box.Owner, nullptr);
+}
+
+TEST(FailureBoxTest, OnceTheWindowHasShownTheBoxIsItsDialog)
+{
+    WindowOnFiles files(May1);
+    ASSERT_TRUE(files.LoadAndShow());
+    const HWND window = files.Window();
+    std::filesystem::remove(files.Files().Path() / "ichi.txt");
+    std::filesystem::create_directory(files.Files().Path() / "ichi.txt");
+    const BoxFinding box = WatchingForTheBox([&] { SendMessageW(window, WM_CLOSE, 0, 0); });
+    ASSERT_TRUE(box.Showed);
+    EXPECT_EQ(box.Owner, window);
+}
+
+}  // namespace
+}  // namespace winetests
