@@ -82,6 +82,10 @@ TEST_F(PlaceTest, AMoveThatTheClientWasNotToldOfIsSaved)
 
 TEST_F(PlaceTest, AFullScreenWindowSavesItsNormalPlace)
 {
+    // The Windows build's maximized close is a row of the Wine window tests' StateEndTest.
+    if (ProgramLauncher().Name() != "native")
+        GTEST_SKIP() << "Wine shows a window manager's full screen of a fixed-size window to the program "
+                        "as a plain move, which Windows never makes";
     StartWith(183, May1, 1500, 3000);
     const WindowId window = MainWindow();
     const Rect normal = Screen().FrameGeometry(window);
