@@ -11,7 +11,7 @@ namespace {
 [[noreturn]] void Refuse(const SavedPosition& position, platform::ErrorNote edge, float value)
 {
     throw platform::ProgramError(platform::ErrorKind::PositionRefused, position.File,
-                                 platform::NoteText(edge, platform::FormatNumber(value)));
+                                 platform::NoteText(edge, textfile::FormatNumber(value)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ SavedPosition ReadPosition(const platform::FilePath& directory)
 {
     SavedPosition position;
     position.File = PositionFilePath(directory);
-    platform::TextFileReader reader(position.File);
+    textfile::TextFileReader reader(position.File);
     position.SavedTop = reader.ReadNumber();
     position.SavedLeft = reader.ReadNumber();
     return position;

@@ -23,7 +23,7 @@ namespace {
 void SavePosition(const platform::FormWindow& window, const platform::ProgramDirectory& directory)
 {
     try {
-        platform::TextFileWriter writer(PositionFilePath(directory.Path()));
+        textfile::TextFileWriter writer(PositionFilePath(directory.Path()));
         writer.WriteNumberLine(window.Top());
         writer.WriteNumberLine(window.Left());
         writer.Commit();

@@ -12,7 +12,7 @@ namespace schedule {
 float ReadSchedule(const platform::FilePath& directory, ScheduleEntries& entries)
 {
     const platform::FilePath file = directory / platform::ScheduleFileName;
-    platform::TextFileReader reader(file);
+    textfile::TextFileReader reader(file);
     float entryCount = 0;
     while (!reader.AtEnd()) {
         const auto index = static_cast<std::int32_t>(std::lround(entryCount));

@@ -9,7 +9,7 @@
 #include "platform/FilePath.h"
 #include "textfile/ByteSource.h"
 
-namespace platform {
+namespace textfile {
 
 // The few file operations of the program, each implemented once for every operating system (see
 // textfile/posix and textfile/win32). Every failure throws ProgramError, classified and naming the
@@ -18,19 +18,19 @@ namespace platform {
 enum class FileType { Missing, Regular, Directory, Other };
 
 // What stands at `path`; a link counts as what it leads to, a link that leads nowhere as Missing.
-FileType TypeOf(const FilePath& path);
+FileType TypeOf(const platform::FilePath& path);
 
 // Whether anything at all stands at `path`, a link that leads nowhere included.
-bool EntryExists(const FilePath& path);
+bool EntryExists(const platform::FilePath& path);
 
 // The file that `path` names, through every link on the way: the file a save replaces; `path`
 // itself where the system cannot tell. Call it only for a regular file that stands.
-FilePath FinalPath(const FilePath& path);
+platform::FilePath FinalPath(const platform::FilePath& path);
 
 // Throws ProgramError when the regular file at `path` may not be written or replaced, without
 // keeping others from it. On Windows a file that another program holds open without sharing is
 // waited for a short while, then reported as in use.
-void CheckWritable(const FilePath& path);
+void CheckWritable(const platform::FilePath& path);
 
 // An open file, closed when it goes.
 class ByteFile : public ByteSource {
@@ -43,7 +43,7 @@ public:
         CreateNew,
     };
 
-    ByteFile(const FilePath& path, Mode mode);
+    ByteFile(const platform::FilePath& path, Mode mode);
     ~ByteFile() override;
     ByteFile(const ByteFile&) = delete;
     ByteFile& operator=(const ByteFile&) = delete;
@@ -54,33 +54,33 @@ public:
     // Gives the new file the permissions of `file`, which it is to replace: on Linux its mode,
     // its group where the user belongs to it, its owner where the process may give files away.
     // On Windows a new file takes what its folder passes on, as the file it replaces did.
-    void KeepAccessOf(const FilePath& file);
+    void KeepAccessOf(const platform::FilePath& file);
 
     // Puts what was written on the disk. The file stays open, and locked, until it goes.
     void Commit();
 
 private:
-    FilePath path_;
+    platform::FilePath path_;
     Mode mode_;
     std::intptr_t handle_;
 };
 
 // Moves `from` to `to`, replacing what stands there, as one step; failures name `to`. On Windows a
 // file that another program holds open is waited for a short while, then reported as in use.
-void RenameOver(const FilePath& from, const FilePath& to);
+void RenameOver(const platform::FilePath& from, const platform::FilePath& to);
 
 // Removes the file if it is there, and says nothing when it cannot.
-void RemoveFile(const FilePath& path) noexcept;
+void RemoveFile(const platform::FilePath& path) noexcept;
 
 // Removes `path` where it is a regular file that no open file holds locked: what a save that was
 // killed left. A file that a save is writing stays, and so do a link, a directory or anything
 // else, and what a link leads to. Says nothing when it cannot.
-void RemoveLeftover(const FilePath& path) noexcept;
+void RemoveLeftover(const platform::FilePath& path) noexcept;
 
 // The names in `directory` that begin with `prefix`; none where it cannot be listed.
-std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix);
+std::vector<std::string> NamesStartingWith(const platform::FilePath& directory, std::string_view prefix);
 
 // This process's id, which keeps the temporary names of running copies apart.
 unsigned long ThisProcessId();
 
-}  // namespace platform
+}  // namespace textfile

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace textfile {
 
 // Where a scanner takes its bytes from, a piece at a time.
 class ByteSource {
@@ -13,4 +13,4 @@ public:
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 
-}  // namespace platform
+}  // namespace textfile

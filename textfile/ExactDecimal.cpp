@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
@@ -193,4 +193,4 @@ void ExactDecimal::DropTrailingZeros()
         point_ = 0;
 }
 
-}  // namespace platform
+}  // namespace textfile

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace platform {
+namespace textfile {
 
 // A non-negative number held as decimal digits: 0.d1 d2 ... dn x 10^Point(). Doubling and halving
 // it are exact, so a number passes between decimal text and binary floating point through it
@@ -65,4 +65,4 @@ private:
     bool truncated_ = false;
 };
 
-}  // namespace platform
+}  // namespace textfile

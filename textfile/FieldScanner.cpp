@@ -2,7 +2,7 @@
 
 #include "textfile/NumberText.h"
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
@@ -129,4 +129,4 @@ float FieldScanner::ReadNumber()
     return number.Value();
 }
 
-}  // namespace platform
+}  // namespace textfile

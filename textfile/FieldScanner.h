@@ -6,7 +6,7 @@
 
 #include "textfile/ByteSource.h"
 
-namespace platform {
+namespace textfile {
 
 // Splits a text into the fields of the program's data files. A field ends at a comma or at the
 // end of its line (CR LF, a lone CR or a lone LF); blanks (spaces and tabs) in front of it are
@@ -68,4 +68,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace platform
+}  // namespace textfile

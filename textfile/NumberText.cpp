@@ -7,7 +7,7 @@
 
 #include "textfile/ExactDecimal.h"
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
@@ -311,4 +311,4 @@ float NumberReader::Value() const
     return std::bit_cast<float>(NearestFloatBits(decimal) | (negative_ ? SignBit : 0u));
 }
 
-}  // namespace platform
+}  // namespace textfile

@@ -6,7 +6,7 @@
 
 #include "textfile/ExactDecimal.h"
 
-namespace platform {
+namespace textfile {
 
 // The shortest text that reads back through ParseNumber as the same value. A whole value of at
 // most seven digits is written as a plain integer, with a minus sign where it is negative.
@@ -45,4 +45,4 @@ private:
     std::int64_t exponent_ = 0;
 };
 
-}  // namespace platform
+}  // namespace textfile

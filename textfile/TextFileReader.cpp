@@ -6,18 +6,18 @@
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
 // Refuses what is not a file before it is opened: a directory would open on some systems and then
 // fail to read, and opening a device may already do something. The open file is tested again,
 // for what stood at the name a moment later.
-const FilePath& RegularFile(const FilePath& file)
+const platform::FilePath& RegularFile(const platform::FilePath& file)
 {
     switch (TypeOf(file)) {
-    case FileType::Directory: throw ProgramError(ErrorKind::NotAFile, file, NoteText(ErrorNote::IsADirectory));
-    case FileType::Other: throw ProgramError(ErrorKind::NotAFile, file);
+    case FileType::Directory: throw platform::ProgramError(platform::ErrorKind::NotAFile, file, platform::NoteText(platform::ErrorNote::IsADirectory));
+    case FileType::Other: throw platform::ProgramError(platform::ErrorKind::NotAFile, file);
     case FileType::Missing:
     case FileType::Regular: break;
     }
@@ -26,22 +26,22 @@ const FilePath& RegularFile(const FilePath& file)
 
 // Runs `read`; an error of the library becomes the program's own, naming the file in plain words.
 template <typename Read>
-auto Reporting(const FilePath& file, Read read)
+auto Reporting(const platform::FilePath& file, Read read)
 {
     try {
         return read();
-    } catch (const ProgramError&) {
+    } catch (const platform::ProgramError&) {
         throw;
     } catch (const std::bad_alloc&) {
-        throw ProgramError(ErrorKind::OutOfMemory, file);
+        throw platform::ProgramError(platform::ErrorKind::OutOfMemory, file);
     } catch (const std::exception&) {
-        throw ProgramError(ErrorKind::ReadFailed, file);
+        throw platform::ProgramError(platform::ErrorKind::ReadFailed, file);
     }
 }
 
 }  // namespace
 
-TextFileReader::TextFileReader(const FilePath& file)
+TextFileReader::TextFileReader(const platform::FilePath& file)
     : file_(file), bytes_(RegularFile(file_), ByteFile::Mode::Read), scanner_(bytes_)
 {
 }
@@ -54,7 +54,7 @@ bool TextFileReader::AtEnd()
 void TextFileReader::ThrowIfAtEnd()
 {
     if (scanner_.AtEnd())
-        throw ProgramError(ErrorKind::InputPastEnd, file_);
+        throw platform::ProgramError(platform::ErrorKind::InputPastEnd, file_);
 }
 
 std::string TextFileReader::ReadField()
@@ -73,4 +73,4 @@ float TextFileReader::ReadNumber()
     });
 }
 
-}  // namespace platform
+}  // namespace textfile

@@ -6,13 +6,13 @@
 #include "textfile/ByteFile.h"
 #include "textfile/FieldScanner.h"
 
-namespace platform {
+namespace textfile {
 
 // A text file opened for sequential reading of fields; closed when the reader goes.
 class TextFileReader {
 public:
     // Throws ProgramError when the file is missing, is not a file or cannot be read.
-    explicit TextFileReader(const FilePath& file);
+    explicit TextFileReader(const platform::FilePath& file);
 
     bool AtEnd();
 
@@ -23,9 +23,9 @@ public:
 private:
     void ThrowIfAtEnd();
 
-    FilePath file_;
+    platform::FilePath file_;
     ByteFile bytes_;
     FieldScanner scanner_;
 };
 
-}  // namespace platform
+}  // namespace textfile

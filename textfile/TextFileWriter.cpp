@@ -9,17 +9,17 @@
 #include "platform/ProgramError.h"
 #include "textfile/NumberText.h"
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
 // Renaming replaces even a read-only file, so ask first whether the old file may be written.
-void CheckReplaceable(const FilePath& file)
+void CheckReplaceable(const platform::FilePath& file)
 {
     if (!EntryExists(file))
         return;
     if (TypeOf(file) != FileType::Regular)
-        throw ProgramError(ErrorKind::NotAFile, file);
+        throw platform::ProgramError(platform::ErrorKind::NotAFile, file);
     CheckWritable(file);
 }
 
@@ -62,7 +62,7 @@ bool IsTemporaryName(std::string_view entry, const std::string& stem)
 
 // A save that was killed leaves its temporary file, which no one holds locked any more; a save in
 // progress, of this copy or another, holds its own locked until it is renamed or removed.
-void RemoveLeftovers(const FilePath& directory, const std::string& stem)
+void RemoveLeftovers(const platform::FilePath& directory, const std::string& stem)
 {
     for (const std::string& entry : NamesStartingWith(directory, stem + "."))
         if (IsTemporaryName(entry, stem))
@@ -74,12 +74,12 @@ constexpr int TemporaryNameAttempts = 8;
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(const FilePath& file) : file_(file)
+TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
 {
     CheckReplaceable(file_);
     const bool replaces = EntryExists(file_);
     target_ = replaces ? FinalPath(file_) : file_;
-    const FilePath directory = target_.Directory();
+    const platform::FilePath directory = target_.Directory();
     const std::string stem = TemporaryStem(target_.Name());
     RemoveLeftovers(directory, stem);
     const unsigned long self = ThisProcessId();
@@ -90,14 +90,14 @@ TextFileWriter::TextFileWriter(const FilePath& file) : file_(file)
             continue;
         try {
             bytes_.emplace(temporary_, ByteFile::Mode::CreateNew);
-        } catch (const ProgramError& error) {
+        } catch (const platform::ProgramError& error) {
             // A copy in another PID namespace may have the same id, and take the name first; one
             // that checks for leftovers may remove the new file before it is locked.
-            if (!lastName && (error.Kind() == ErrorKind::FileNotFound || EntryExists(temporary_)))
+            if (!lastName && (error.Kind() == platform::ErrorKind::FileNotFound || EntryExists(temporary_)))
                 continue;
             // Windows reports a directory in the way as a denied access.
-            const ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? ErrorKind::NotAFile : error.Kind();
-            throw ProgramError(kind, file_, Joined(NoteText(ErrorNote::TemporaryFileNotMade), error.Detail()));
+            const platform::ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? platform::ErrorKind::NotAFile : error.Kind();
+            throw platform::ProgramError(kind, file_, platform::Joined(platform::NoteText(platform::ErrorNote::TemporaryFileNotMade), error.Detail()));
         }
         if (replaces)
             KeepAccess();
@@ -109,10 +109,10 @@ void TextFileWriter::KeepAccess()
 {
     try {
         bytes_->KeepAccessOf(target_);
-    } catch (const ProgramError& error) {
+    } catch (const platform::ProgramError& error) {
         RemoveFile(temporary_);
         bytes_.reset();
-        throw ProgramError(error.Kind(), file_, error.Detail());
+        throw platform::ProgramError(error.Kind(), file_, error.Detail());
     }
 }
 
@@ -129,10 +129,10 @@ void TextFileWriter::WriteNumberLine(float value)
 {
     try {
         bytes_->Write(FormatNumber(value) + "\r\n");
-    } catch (const ProgramError& error) {
-        throw ProgramError(error.Kind(), file_, error.Detail());
+    } catch (const platform::ProgramError& error) {
+        throw platform::ProgramError(error.Kind(), file_, error.Detail());
     } catch (const std::bad_alloc&) {
-        throw ProgramError(ErrorKind::OutOfMemory, file_);
+        throw platform::ProgramError(platform::ErrorKind::OutOfMemory, file_);
     }
 }
 
@@ -142,11 +142,11 @@ void TextFileWriter::Commit()
         bytes_->Commit();
         // Renamed while still locked, so that no other copy takes it for a leftover meanwhile.
         RenameOver(temporary_, target_);
-    } catch (const ProgramError& error) {
-        throw ProgramError(error.Kind(), file_, error.Detail());
+    } catch (const platform::ProgramError& error) {
+        throw platform::ProgramError(error.Kind(), file_, error.Detail());
     }
     committed_ = true;
     bytes_.reset();
 }
 
-}  // namespace platform
+}  // namespace textfile

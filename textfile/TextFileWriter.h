@@ -5,7 +5,7 @@
 #include "platform/FilePath.h"
 #include "textfile/ByteFile.h"
 
-namespace platform {
+namespace textfile {
 
 // Replaces a text file whole. The new content goes to a temporary file of this save's own, made
 // afresh beside the file it replaces, which Commit() puts on the disk and renames over it, so that
@@ -16,7 +16,7 @@ namespace platform {
 class TextFileWriter {
 public:
     // Throws ProgramError when the old file may not be written or the temporary file cannot be made.
-    explicit TextFileWriter(const FilePath& file);
+    explicit TextFileWriter(const platform::FilePath& file);
     ~TextFileWriter();
 
     TextFileWriter(const TextFileWriter&) = delete;
@@ -31,11 +31,11 @@ private:
     // Gives the temporary file the old file's permissions, or removes it and throws.
     void KeepAccess();
 
-    FilePath file_;     // as the user names it, in every message
-    FilePath target_;   // the file that is replaced: `file_`, or what it links to
-    FilePath temporary_;
+    platform::FilePath file_;     // as the user names it, in every message
+    platform::FilePath target_;   // the file that is replaced: `file_`, or what it links to
+    platform::FilePath temporary_;
     std::optional<ByteFile> bytes_;
     bool committed_ = false;
 };
 
-}  // namespace platform
+}  // namespace textfile

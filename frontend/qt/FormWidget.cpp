@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "app/WindowDescription.h"
-#include "app/WindowPolicy.h"
+#include "app/Dispatch.h"
+#include "app/ListRowChange.h"
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
 #include "frontend/qt/Cp932Text.h"

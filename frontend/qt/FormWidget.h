@@ -6,7 +6,7 @@
 
 #include "app/Form1.h"
 #include "app/WindowDescription.h"
-#include "app/WindowPolicy.h"
+#include "app/RememberedEdge.h"
 #include "platform/FormWindow.h"
 
 class QLabel;

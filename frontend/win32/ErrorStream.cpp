@@ -15,7 +15,7 @@ void WriteErrorLine(const std::string& message)
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(stream, &mode)) {
-        const std::wstring wide = platform::Utf8ToWide(line);
+        const std::wstring wide = textfile::Utf8ToWide(line);
         WriteConsoleW(stream, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     } else {
         WriteFile(stream, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);

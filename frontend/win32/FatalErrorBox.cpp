@@ -67,8 +67,8 @@ std::wstring BoxText(std::wstring_view message, std::size_t columns)
 void ShowFatalErrorBox(HWND owner, const std::string& message)
 {
     WriteErrorLine(message);
-    const std::wstring text = BoxText(platform::Utf8ToWide(message));
-    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring text = BoxText(textfile::Utf8ToWide(message));
+    const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
     MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/WindowDescription.h"
-#include "app/WindowPolicy.h"
+#include "app/Dispatch.h"
+#include "app/ListRowChange.h"
 #include "frontend/win32/ErrorStream.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MessageLanguage.h"
@@ -86,7 +87,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ClassName;
     if (!RegisterClassExW(&windowClass))
-        Refuse(platform::ErrorNote::WindowClass, platform::WideToUtf8(ClassName));
+        Refuse(platform::ErrorNote::WindowClass, textfile::WideToUtf8(ClassName));
 }
 
 // The outer size of a window whose client area has the form's size at `dpi`.
@@ -122,7 +123,7 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
 {
     for (const app::ControlDescription& control : app::WindowDescription.Controls) {
         if (control.Kind == app::ControlKind::Label)
-            labels_[app::LabelIndex(control.Id)].Caption = platform::Cp932ToWide(control.Caption);
+            labels_[app::LabelIndex(control.Id)].Caption = textfile::Cp932ToWide(control.Caption);
     }
     listBrush_ = CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background));
 
@@ -144,7 +145,7 @@ void MainWindow::Create(HINSTANCE instance)
 {
     RegisterWindowClass(instance, WindowProcedure);
     instance_ = instance;
-    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
     // round trip to the window system, is needed only on a monitor of another DPI.
     const SIZE frame = FrameSize(WindowDpi(nullptr));
@@ -483,7 +484,7 @@ void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
 {
     // Shown by the update that ends the load.
     LabelFace& face = labels_[app::LabelIndex(label)];
-    face.Caption = platform::Cp932ToWide(text);
+    face.Caption = textfile::Cp932ToWide(text);
     SetWindowTextW(face.Window, face.Caption.c_str());
 }
 
@@ -495,7 +496,7 @@ void MainWindow::ClearList()
 void MainWindow::SetListRow(std::int16_t row, std::string_view text)
 {
     const LRESULT count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
-    const std::wstring wide = platform::Cp932ToWide(text);
+    const std::wstring wide = textfile::Cp932ToWide(text);
     const auto address = reinterpret_cast<LPARAM>(wide.c_str());
     LRESULT result = LB_ERR;
     if (app::ListRowChange(row, static_cast<long>(count)) == app::RowChange::Append) {

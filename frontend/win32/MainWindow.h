@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/Form1.h"
-#include "app/WindowPolicy.h"
+#include "app/RememberedEdge.h"
 #include "frontend/win32/ControlFont.h"
 #include "frontend/win32/FormPainter.h"
 #include "platform/FormWindow.h"

@@ -23,7 +23,7 @@ platform::FilePath ModuleDirectory::Path() const
             const size_t separator = name.find_last_of(L"\\/", length - 1);
             const size_t end = separator == std::wstring::npos ? 0 : separator;
             const bool isRoot = end > 0 && name[end - 1] == L':';
-            return platform::FilePath(platform::WideToUtf8(std::wstring_view(name).substr(0, isRoot ? end + 1 : end)));
+            return platform::FilePath(textfile::WideToUtf8(std::wstring_view(name).substr(0, isRoot ? end + 1 : end)));
         }
         name.resize(name.size() * 2);
     }

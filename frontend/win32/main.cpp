@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/WindowPolicy.h"
+#include "app/Dispatch.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/LocalClock.h"
 #include "frontend/win32/MainWindow.h"

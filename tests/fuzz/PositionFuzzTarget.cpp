@@ -42,7 +42,7 @@ void CheckRoundTrip(float top, float left)
     window.left = left;
     placement::SavePosition(window, directory);
     fuzz::Require(ReadWhole(placement::PositionFilePath(directory.Path())) ==
-                      platform::FormatNumber(top) + "\r\n" + platform::FormatNumber(left) + "\r\n",
+                      textfile::FormatNumber(top) + "\r\n" + textfile::FormatNumber(left) + "\r\n",
                   "the position file is not the two values on two lines");
     const placement::SavedPosition position = placement::ReadPosition(directory.Path());
     fuzz::Require(position.SavedTop == top, "the top edge does not read back as written");

@@ -32,7 +32,7 @@ void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries,
                          bool tooMany)
 {
     tests::BytesInMemory source(bytes);
-    platform::FieldScanner scanner(source);
+    textfile::FieldScanner scanner(source);
     for (std::int32_t i = 0; i < count; ++i) {
         fuzz::Require(!scanner.AtEnd(), "the reading stored more fields than the bytes hold");
         fuzz::Require(scanner.ReadText() == entries.At(i), "an entry differs from its field");

@@ -9,7 +9,7 @@
 namespace tests {
 
 // The bytes of a text that is in memory already.
-class BytesInMemory : public platform::ByteSource {
+class BytesInMemory : public textfile::ByteSource {
 public:
     explicit BytesInMemory(std::string_view bytes) : rest_(bytes) {}
 

@@ -61,7 +61,7 @@ inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& dire
 inline void BlockTemporaryNames(const std::filesystem::path& directory, const std::string& name)
 {
     for (int attempt = 0; attempt < 16; ++attempt)
-        std::filesystem::create_directory(directory / (name + "." + std::to_string(platform::ThisProcessId()) + "." +
+        std::filesystem::create_directory(directory / (name + "." + std::to_string(textfile::ThisProcessId()) + "." +
                                                        std::to_string(attempt) + ".tmp"));
 }
 

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule("ScheduleWithAMissingClosingQuote", "\"one, two\r\nthree\r\n", "one, two", 2),
         // An entry keeps what a control can show of it.
         Schedule("ScheduleOfATenMegabyteLine", TenMegabytes + "\r\nnext\r\n",
-                 TenMegabytes.substr(0, platform::FieldScanner::KeptBytes), 2),
+                 TenMegabytes.substr(0, textfile::FieldScanner::KeptBytes), 2),
         Failing("ScheduleOfAHundredThousandLines", "nittei.txt", tests::NumberedLines(100000),
                 platform::ErrorKind::TooManyEntries),
         Position("PositionOfBinaryGarbage", tests::BinaryGarbage(), 0, 0),

@@ -17,7 +17,7 @@ struct FieldCase {
 
 std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
 
-constexpr std::size_t Kept = platform::FieldScanner::KeptBytes;
+constexpr std::size_t Kept = textfile::FieldScanner::KeptBytes;
 
 std::string Repeated(const std::string& piece, std::size_t count)
 {
@@ -29,7 +29,7 @@ std::string Repeated(const std::string& piece, std::size_t count)
 
 // Hands the bytes over one at a time, so that every field and every CR LF spans the scanner's
 // refills of its buffer.
-class ByteAtATime : public platform::ByteSource {
+class ByteAtATime : public textfile::ByteSource {
 public:
     explicit ByteAtATime(std::string_view bytes) : bytes_(bytes) {}
     std::size_t Read(char* buffer, std::size_t size) override { return bytes_.Read(buffer, size > 0 ? 1 : 0); }
@@ -38,9 +38,9 @@ private:
     tests::BytesInMemory bytes_;
 };
 
-std::vector<std::string> Fields(platform::ByteSource& source)
+std::vector<std::string> Fields(textfile::ByteSource& source)
 {
-    platform::FieldScanner scanner(source);
+    textfile::FieldScanner scanner(source);
     std::vector<std::string> fields;
     while (!scanner.AtEnd())
         fields.push_back(scanner.ReadText());
@@ -146,9 +146,9 @@ struct NumberCase {
 
 std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out << c.name; }
 
-std::vector<float> Numbers(platform::ByteSource& source)
+std::vector<float> Numbers(textfile::ByteSource& source)
 {
-    platform::FieldScanner scanner(source);
+    textfile::FieldScanner scanner(source);
     std::vector<float> numbers;
     while (!scanner.AtEnd())
         numbers.push_back(scanner.ReadNumber());

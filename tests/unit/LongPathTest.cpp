@@ -52,7 +52,7 @@ TEST(LongPathTest, PrefixesOnlyPathsLongerThanTheLimit)
     };
     for (const LongPathCase& test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(platform::LongPath(test.path), test.expected);
+        EXPECT_EQ(textfile::LongPath(test.path), test.expected);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(LongPathTest, TheTargetIsTheResolvedNameOnlyWhereItLeadsElsewhere)
     };
     for (const TargetCase& test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(platform::TargetName(test.given, test.resolved), test.expected);
+        EXPECT_EQ(textfile::TargetName(test.given, test.resolved), test.expected);
     }
 }
 
@@ -90,15 +90,15 @@ public:
         while (path_.size() <= length) {
             path_ += L"\\" + std::wstring(60, wchar_t(L'a' + made_.size()));
             made_.push_back(path_);
-            CreateDirectoryW(platform::LongPath(path_).c_str(), nullptr);
+            CreateDirectoryW(textfile::LongPath(path_).c_str(), nullptr);
         }
     }
     ~LongFolder()
     {
         for (const wchar_t* name : {L"ichi.txt"})
-            DeleteFileW(platform::LongPath(path_ + L"\\" + name).c_str());
+            DeleteFileW(textfile::LongPath(path_ + L"\\" + name).c_str());
         for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder)
-            RemoveDirectoryW(platform::LongPath(*folder).c_str());
+            RemoveDirectoryW(textfile::LongPath(*folder).c_str());
     }
     LongFolder(const LongFolder&) = delete;
     LongFolder& operator=(const LongFolder&) = delete;
@@ -106,7 +106,7 @@ public:
     const std::wstring& Path() const { return path_; }
     void Write(const std::wstring& name, const std::string& bytes) const
     {
-        const HANDLE file = CreateFileW(platform::LongPath(path_ + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
+        const HANDLE file = CreateFileW(textfile::LongPath(path_ + L"\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
         DWORD written = 0;
@@ -131,10 +131,10 @@ TEST(LongPathTest, ASaveInAFolderLongerThanTheLimitIsReadBack)
     window.left = 3000;
 
     ASSERT_NO_THROW(placement::SavePosition(window, tests::FixedDirectory(std::filesystem::path(folder.Path()))));
-    const placement::SavedPosition saved = placement::ReadPosition(platform::FilePath(platform::WideToUtf8(folder.Path())));
+    const placement::SavedPosition saved = placement::ReadPosition(platform::FilePath(textfile::WideToUtf8(folder.Path())));
     EXPECT_EQ(saved.SavedTop, 1500);
     EXPECT_EQ(saved.SavedLeft, 3000);
-    EXPECT_EQ(platform::NamesStartingWith(platform::FilePath(platform::WideToUtf8(folder.Path())), "ichi.txt"),
+    EXPECT_EQ(textfile::NamesStartingWith(platform::FilePath(textfile::WideToUtf8(folder.Path())), "ichi.txt"),
               std::vector<std::string>{"ichi.txt"});
 }
 

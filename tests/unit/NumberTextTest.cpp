@@ -23,8 +23,8 @@ class FormatNumberTest : public testing::TestWithParam<WrittenCase> {};
 TEST_P(FormatNumberTest, WritesTheShortestTextThatReadsBack)
 {
     const WrittenCase& c = GetParam();
-    EXPECT_EQ(platform::FormatNumber(c.value), c.text);
-    EXPECT_EQ(platform::ParseNumber(c.text), c.value);
+    EXPECT_EQ(textfile::FormatNumber(c.value), c.text);
+    EXPECT_EQ(textfile::ParseNumber(c.text), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest,
@@ -46,7 +46,7 @@ class ParseNumberTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ParseNumberTest, ReadsTheNumberAtTheStartOrZero)
 {
-    EXPECT_EQ(platform::ParseNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(textfile::ParseNumber(GetParam().text), GetParam().value);
 }
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
@@ -66,8 +66,8 @@ TEST(NumberText, RoundTripsAcrossTheRangeOfFloats)
 {
     for (float value = std::numeric_limits<float>::denorm_min(); std::isfinite(value); value *= 3.7f) {
         for (const float signed_ : {value, -value}) {
-            const std::string text = platform::FormatNumber(signed_);
-            ASSERT_EQ(platform::ParseNumber(text), signed_) << text;
+            const std::string text = textfile::FormatNumber(signed_);
+            ASSERT_EQ(textfile::ParseNumber(text), signed_) << text;
         }
     }
 }
@@ -83,7 +83,7 @@ class ExtremeTextTest : public testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(ExtremeTextTest, ReadsBitForBit)
 {
-    EXPECT_EQ(Bits(platform::ParseNumber(GetParam().text)), Bits(GetParam().value));
+    EXPECT_EQ(Bits(textfile::ParseNumber(GetParam().text)), Bits(GetParam().value));
 }
 
 const std::string ManyZeros(2000, '0');
@@ -161,8 +161,8 @@ TEST(NumberText, ReadsTextsOfAnyLengthBitForBit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Bits(platform::ParseNumber(c.text)), Bits(c.value));
-        EXPECT_EQ(Bits(platform::ParseNumber("-" + c.text)), Bits(-c.value));
+        EXPECT_EQ(Bits(textfile::ParseNumber(c.text)), Bits(c.value));
+        EXPECT_EQ(Bits(textfile::ParseNumber("-" + c.text)), Bits(-c.value));
     }
 }
 
@@ -233,10 +233,10 @@ TEST(NumberText, WritesTheStandardShortestTextThatReadsBack)
         const bool whole = value == std::trunc(value) && std::fabs(value) < 1e7f;
         const std::string expected =
             whole ? std::to_string(static_cast<std::int32_t>(value)) : StandardText(value);
-        const std::string text = platform::FormatNumber(value);
+        const std::string text = textfile::FormatNumber(value);
         ASSERT_EQ(text, expected) << std::hex << bits;
         if (std::isfinite(value)) {
-            ASSERT_EQ(platform::ParseNumber(text), value) << text;
+            ASSERT_EQ(textfile::ParseNumber(text), value) << text;
         }
     }
 }
@@ -298,8 +298,8 @@ TEST(NumberText, ReadsTextsAtAndAroundHalfwayToTheCorrectFloat)
             cases.push_back({shorter, below});
         for (const Case& c : cases) {
             const std::string text = Scientific(c.digits, exponent);
-            ASSERT_EQ(Bits(platform::ParseNumber(text)), Bits(c.value)) << text;
-            ASSERT_EQ(Bits(platform::ParseNumber("-" + text)), Bits(-c.value)) << text;
+            ASSERT_EQ(Bits(textfile::ParseNumber(text)), Bits(c.value)) << text;
+            ASSERT_EQ(Bits(textfile::ParseNumber("-" + text)), Bits(-c.value)) << text;
         }
     }
 }
@@ -332,7 +332,7 @@ TEST(NumberText, ReadsRandomTextsAsTheStandardLibraryDoes)
             expected = overflow ? Infinity : 0.0f;
         }
         ASSERT_EQ(error == std::errc() || error == std::errc::result_out_of_range, true) << text;
-        ASSERT_EQ(Bits(platform::ParseNumber(text)), Bits(expected)) << text;
+        ASSERT_EQ(Bits(textfile::ParseNumber(text)), Bits(expected)) << text;
     }
 }
 

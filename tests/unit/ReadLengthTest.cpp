@@ -121,7 +121,7 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
     tests::TestDirectory files;
     std::string schedule;
     for (int entry = 0; entry < schedule::ScheduleEntries::Capacity; ++entry)
-        schedule += std::string(platform::FieldScanner::KeptBytes, 'x') + "\r\n";
+        schedule += std::string(textfile::FieldScanner::KeptBytes, 'x') + "\r\n";
     files.Write("nittei.txt", schedule);
     constexpr rlim_t Room = 16 * 1024 * 1024;
     const int status = WithinMemory(Room, [&files] {

@@ -161,11 +161,11 @@ const StandingCase StandingCases[] = {
      },
      "Not a regular file", [](const Folders& f) { EXPECT_TRUE(fs::is_directory(f.File("ichi.txt"))); }},
     {"AFileThatAKilledSaveOfThisProcessIdLeft",
-     [](const Folders& f) { f.program.Write(TemporaryName(platform::ThisProcessId()), "9"); },
+     [](const Folders& f) { f.program.Write(TemporaryName(textfile::ThisProcessId()), "9"); },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_FALSE(fs::exists(f.File(TemporaryName(platform::ThisProcessId()))));
+         EXPECT_FALSE(fs::exists(f.File(TemporaryName(textfile::ThisProcessId()))));
      }},
     {"AFileThatAKilledSaveOfAnEndedProcessLeft",
      [](const Folders& f) {
@@ -188,10 +188,10 @@ const StandingCase StandingCases[] = {
          EXPECT_EQ(Bytes(f.File(TemporaryName(4294967292u, 1))), "9") << "expected another copy's file to stay";
      }},
     {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace",
-     HeldAt(TemporaryName(platform::ThisProcessId()), F_OFD_SETLK), nullptr,
+     HeldAt(TemporaryName(textfile::ThisProcessId()), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(platform::ThisProcessId()))), "9")
+         EXPECT_EQ(Bytes(f.File(TemporaryName(textfile::ThisProcessId()))), "9")
              << "expected another copy's file to stay";
      }},
     {"AFileOfAnotherNameAtATemporaryName",
@@ -231,18 +231,18 @@ const StandingCase StandingCases[] = {
      }},
     {"ALinkToAFileElsewhereAtTheTemporaryNames",
      [](const Folders& f) {
-         LinkToElsewhereAt(TemporaryName(platform::ThisProcessId()))(f);
+         LinkToElsewhereAt(TemporaryName(textfile::ThisProcessId()))(f);
          LinkToElsewhereAt(TemporaryName(EndedProcess()))(f);
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          ElsewhereUntouched(f);
-         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(platform::ThisProcessId()))));
+         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(textfile::ThisProcessId()))));
      }},
     {"ADanglingLinkAtTheTemporaryName",
      [](const Folders& f) {
-         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(platform::ThisProcessId())));
+         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(textfile::ThisProcessId())));
      },
      nullptr,
      [](const Folders& f) {
@@ -250,10 +250,10 @@ const StandingCase StandingCases[] = {
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
     {"ADirectoryAtTheTemporaryName",
-     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(platform::ThisProcessId()))); }, nullptr,
+     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(textfile::ThisProcessId()))); }, nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(platform::ThisProcessId()))));
+         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(textfile::ThisProcessId()))));
      }},
     {"DirectoriesAtEveryTemporaryName",
      [](const Folders& f) { tests::BlockTemporaryNames(f.program.Path(), "ichi.txt"); }, "Not a regular file",

@@ -1,4 +1,6 @@
-#include "app/WindowPolicy.h"
+#include "app/Dispatch.h"
+#include "app/ListRowChange.h"
+#include "app/RememberedEdge.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -84,7 +84,7 @@ HWND BoxOfThread(DWORD thread, const std::wstring& caption)
 // dismissed.
 std::wstring TextOfTheBox(const std::string& message)
 {
-    const std::wstring caption = platform::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
     const DWORD thread = GetCurrentThreadId();
     // A box never shows while a quit is pending, as the windows of the tests before may leave one.
     MSG pending;
@@ -121,10 +121,10 @@ TEST(BoxTextTest, TheBoxShowsALongPathOnLinesThatFit)
 
     std::wstring unbroken = text;
     std::erase(unbroken, L'\n');
-    EXPECT_EQ(platform::WideToUtf8(unbroken), "Write errorFile: " + path) << "expected the whole message";
+    EXPECT_EQ(textfile::WideToUtf8(unbroken), "Write errorFile: " + path) << "expected the whole message";
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(L'\n', start), text.size());
-        EXPECT_LE(end - start, 60u) << platform::WideToUtf8(text.substr(start, end - start));
+        EXPECT_LE(end - start, 60u) << textfile::WideToUtf8(text.substr(start, end - start));
         start = end + 1;
     }
 }

@@ -13,37 +13,37 @@
 
 #include "platform/ProgramError.h"
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
-[[noreturn]] void ThrowFromErrno(int error, const FilePath& file, ErrorKind otherwise)
+[[noreturn]] void ThrowFromErrno(int error, const platform::FilePath& file, platform::ErrorKind otherwise)
 {
-    ErrorKind kind = otherwise;
+    platform::ErrorKind kind = otherwise;
     switch (error) {
     case ENOENT:
-        kind = ErrorKind::FileNotFound;
+        kind = platform::ErrorKind::FileNotFound;
         break;
     case EACCES:
     case EPERM:
-        kind = ErrorKind::AccessDenied;
+        kind = platform::ErrorKind::AccessDenied;
         break;
     case EROFS:
-        kind = ErrorKind::ReadOnlyFileSystem;
+        kind = platform::ErrorKind::ReadOnlyFileSystem;
         break;
     case EISDIR:
-        kind = ErrorKind::NotAFile;
+        kind = platform::ErrorKind::NotAFile;
         break;
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-        kind = ErrorKind::DiskFull;
+        kind = platform::ErrorKind::DiskFull;
         break;
     default:
         break;
     }
     // Where no kind says more, the system's words do.
-    throw ProgramError(kind, file, kind == otherwise ? SystemText(std::strerror(error)) : BilingualText());
+    throw platform::ProgramError(kind, file, kind == otherwise ? platform::SystemText(std::strerror(error)) : platform::BilingualText());
 }
 
 int OpenFlags(ByteFile::Mode mode)
@@ -58,7 +58,7 @@ int OpenFlags(ByteFile::Mode mode)
     return O_RDONLY;
 }
 
-int OpenRetrying(const FilePath& path, int flags)
+int OpenRetrying(const platform::FilePath& path, int flags)
 {
     int descriptor;
     do {
@@ -67,9 +67,9 @@ int OpenRetrying(const FilePath& path, int flags)
     return descriptor;
 }
 
-ErrorKind FailureOf(ByteFile::Mode mode)
+platform::ErrorKind FailureOf(ByteFile::Mode mode)
 {
-    return mode == ByteFile::Mode::Read ? ErrorKind::ReadFailed : ErrorKind::WriteFailed;
+    return mode == ByteFile::Mode::Read ? platform::ErrorKind::ReadFailed : platform::ErrorKind::WriteFailed;
 }
 
 // A lock on the whole file that belongs to the open file itself, not to the process: it conflicts
@@ -100,7 +100,7 @@ bool LockWaiting(int descriptor)
 
 // Whether the open file still stands at `path`: a copy that took it for a leftover before it was
 // locked has removed it.
-bool StillNamed(int descriptor, const FilePath& path)
+bool StillNamed(int descriptor, const platform::FilePath& path)
 {
     struct stat opened, named;
     return fstat(descriptor, &opened) == 0 && opened.st_nlink > 0 && lstat(path.Text().c_str(), &named) == 0 &&
@@ -109,7 +109,7 @@ bool StillNamed(int descriptor, const FilePath& path)
 
 }  // namespace
 
-FileType TypeOf(const FilePath& path)
+FileType TypeOf(const platform::FilePath& path)
 {
     struct stat status;
     if (stat(path.Text().c_str(), &status) != 0)
@@ -119,31 +119,31 @@ FileType TypeOf(const FilePath& path)
     return S_ISDIR(status.st_mode) ? FileType::Directory : FileType::Other;
 }
 
-bool EntryExists(const FilePath& path)
+bool EntryExists(const platform::FilePath& path)
 {
     struct stat status;
     return lstat(path.Text().c_str(), &status) == 0;
 }
 
-FilePath FinalPath(const FilePath& path)
+platform::FilePath FinalPath(const platform::FilePath& path)
 {
     char* resolved = realpath(path.Text().c_str(), nullptr);
     if (!resolved)
-        ThrowFromErrno(errno, path, ErrorKind::WriteFailed);
-    FilePath final(resolved);
+        ThrowFromErrno(errno, path, platform::ErrorKind::WriteFailed);
+    platform::FilePath final(resolved);
     std::free(resolved);
     return final;
 }
 
-void CheckWritable(const FilePath& path)
+void CheckWritable(const platform::FilePath& path)
 {
     const int descriptor = OpenRetrying(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0)
-        ThrowFromErrno(errno, path, ErrorKind::WriteFailed);
+        ThrowFromErrno(errno, path, platform::ErrorKind::WriteFailed);
     close(descriptor);
 }
 
-ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
+ByteFile::ByteFile(const platform::FilePath& path, Mode mode) : path_(path), mode_(mode)
 {
     const int descriptor = OpenRetrying(path_, OpenFlags(mode));
     if (descriptor < 0)
@@ -152,13 +152,13 @@ ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
     if (mode == Mode::CreateNew && !(LockWaiting(descriptor) && StillNamed(descriptor, path_))) {
         close(descriptor);
         handle_ = -1;
-        throw ProgramError(ErrorKind::FileNotFound, path_);
+        throw platform::ProgramError(platform::ErrorKind::FileNotFound, path_);
     }
     struct stat status;
     if (mode == Mode::Read && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
         close(descriptor);
         handle_ = -1;
-        throw ProgramError(ErrorKind::NotAFile, path_);
+        throw platform::ProgramError(platform::ErrorKind::NotAFile, path_);
     }
 }
 
@@ -175,7 +175,7 @@ std::size_t ByteFile::Read(char* buffer, std::size_t size)
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno != EINTR)
-            ThrowFromErrno(errno, path_, ErrorKind::ReadFailed);
+            ThrowFromErrno(errno, path_, platform::ErrorKind::ReadFailed);
     }
 }
 
@@ -186,17 +186,17 @@ void ByteFile::Write(std::string_view bytes)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            ThrowFromErrno(count < 0 ? errno : EIO, path_, ErrorKind::WriteFailed);
+            ThrowFromErrno(count < 0 ? errno : EIO, path_, platform::ErrorKind::WriteFailed);
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
 }
 
-void ByteFile::KeepAccessOf(const FilePath& file)
+void ByteFile::KeepAccessOf(const platform::FilePath& file)
 {
     const int descriptor = static_cast<int>(handle_);
     struct stat status;
     if (stat(file.Text().c_str(), &status) != 0)
-        ThrowFromErrno(errno, file, ErrorKind::WriteFailed);
+        ThrowFromErrno(errno, file, platform::ErrorKind::WriteFailed);
     // Only root may give a file away; a user may still give it a group of theirs. Where neither
     // may, the file becomes the saving user's, as any save by rename makes it.
     if (fchown(descriptor, status.st_uid, status.st_gid) != 0 && errno == EPERM)
@@ -204,7 +204,7 @@ void ByteFile::KeepAccessOf(const FilePath& file)
     // After the owner, which clears the set-id bits; before any byte, so that a file that only its
     // owner may read is never readable by others meanwhile.
     if (fchmod(descriptor, status.st_mode & 07777) != 0)
-        ThrowFromErrno(errno, path_, ErrorKind::WriteFailed);
+        ThrowFromErrno(errno, path_, platform::ErrorKind::WriteFailed);
 }
 
 void ByteFile::Commit()
@@ -214,18 +214,18 @@ void ByteFile::Commit()
         ThrowFromErrno(errno, path_, FailureOf(mode_));
 }
 
-void RenameOver(const FilePath& from, const FilePath& to)
+void RenameOver(const platform::FilePath& from, const platform::FilePath& to)
 {
     if (std::rename(from.Text().c_str(), to.Text().c_str()) != 0)
-        ThrowFromErrno(errno, to, ErrorKind::WriteFailed);
+        ThrowFromErrno(errno, to, platform::ErrorKind::WriteFailed);
 }
 
-void RemoveFile(const FilePath& path) noexcept
+void RemoveFile(const platform::FilePath& path) noexcept
 {
     unlink(path.Text().c_str());
 }
 
-void RemoveLeftover(const FilePath& path) noexcept
+void RemoveLeftover(const platform::FilePath& path) noexcept
 {
     // Never through a link; a read lock is enough to tell, and needs no right to write the file.
     const int descriptor = OpenRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
@@ -238,7 +238,7 @@ void RemoveLeftover(const FilePath& path) noexcept
     close(descriptor);
 }
 
-std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
+std::vector<std::string> NamesStartingWith(const platform::FilePath& directory, std::string_view prefix)
 {
     std::vector<std::string> names;
     DIR* listing = opendir(directory.Text().c_str());
@@ -258,4 +258,4 @@ unsigned long ThisProcessId()
     return static_cast<unsigned long>(getpid());
 }
 
-}  // namespace platform
+}  // namespace textfile

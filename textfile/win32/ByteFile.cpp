@@ -13,11 +13,11 @@
 #include "textfile/win32/LongPath.h"
 #include "textfile/win32/WideText.h"
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
-std::wstring NativeName(const FilePath& path)
+std::wstring NativeName(const platform::FilePath& path)
 {
     return LongPath(Utf8ToWide(path.Text()));
 }
@@ -35,37 +35,37 @@ std::string SystemMessage(DWORD error)
     return text.empty() ? "Windows error " + std::to_string(error) : text;
 }
 
-[[noreturn]] void ThrowFromError(DWORD error, const FilePath& file, ErrorKind otherwise)
+[[noreturn]] void ThrowFromError(DWORD error, const platform::FilePath& file, platform::ErrorKind otherwise)
 {
-    ErrorKind kind = otherwise;
+    platform::ErrorKind kind = otherwise;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        kind = ErrorKind::FileNotFound;
+        kind = platform::ErrorKind::FileNotFound;
         break;
     case ERROR_ACCESS_DENIED:
-        kind = ErrorKind::AccessDenied;
+        kind = platform::ErrorKind::AccessDenied;
         break;
     case ERROR_WRITE_PROTECT:
-        kind = ErrorKind::ReadOnlyFileSystem;
+        kind = platform::ErrorKind::ReadOnlyFileSystem;
         break;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        kind = ErrorKind::InUse;
+        kind = platform::ErrorKind::InUse;
         break;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        kind = ErrorKind::DiskFull;
+        kind = platform::ErrorKind::DiskFull;
         break;
     default:
         break;
     }
-    throw ProgramError(kind, file, kind == otherwise ? SystemText(SystemMessage(error)) : BilingualText());
+    throw platform::ProgramError(kind, file, kind == otherwise ? platform::SystemText(SystemMessage(error)) : platform::BilingualText());
 }
 
-ErrorKind FailureOf(ByteFile::Mode mode)
+platform::ErrorKind FailureOf(ByteFile::Mode mode)
 {
-    return mode == ByteFile::Mode::Read ? ErrorKind::ReadFailed : ErrorKind::WriteFailed;
+    return mode == ByteFile::Mode::Read ? platform::ErrorKind::ReadFailed : platform::ErrorKind::WriteFailed;
 }
 
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -187,7 +187,7 @@ bool RenamePosix(const std::wstring& source, const std::wstring& target)
 
 }  // namespace
 
-FileType TypeOf(const FilePath& path)
+FileType TypeOf(const platform::FilePath& path)
 {
     const DWORD attributes = GetFileAttributesW(NativeName(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -197,7 +197,7 @@ FileType TypeOf(const FilePath& path)
     return attributes & FILE_ATTRIBUTE_DEVICE ? FileType::Other : FileType::Regular;
 }
 
-bool EntryExists(const FilePath& path)
+bool EntryExists(const platform::FilePath& path)
 {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(NativeName(path).c_str(), &found);
@@ -207,21 +207,21 @@ bool EntryExists(const FilePath& path)
     return true;
 }
 
-FilePath FinalPath(const FilePath& path)
+platform::FilePath FinalPath(const platform::FilePath& path)
 {
     const std::wstring name = NativeName(path);
     const HANDLE handle = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        ThrowFromError(GetLastError(), path, ErrorKind::WriteFailed);
+        ThrowFromError(GetLastError(), path, platform::ErrorKind::WriteFailed);
     const std::wstring resolved = ResolvedName(handle);
     CloseHandle(handle);
     const std::wstring target = TargetName(name, resolved);
-    return target == name ? path : FilePath(WideToUtf8(target));
+    return target == name ? path : platform::FilePath(WideToUtf8(target));
 }
 
-void CheckWritable(const FilePath& path)
+void CheckWritable(const platform::FilePath& path)
 {
     // Opened with every kind of sharing, so that the test keeps no other program from the file. The
     // save renames over the file, which takes the right to delete it (given by the file, or by
@@ -237,13 +237,13 @@ void CheckWritable(const FilePath& path)
         },
         HeldByAnother);
     if (HeldByAnother(error))
-        throw ProgramError(ErrorKind::InUse, path);
+        throw platform::ProgramError(platform::ErrorKind::InUse, path);
     if (error != 0)
-        ThrowFromError(error, path, ErrorKind::WriteFailed);
+        ThrowFromError(error, path, platform::ErrorKind::WriteFailed);
     CloseHandle(handle);
 }
 
-ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
+ByteFile::ByteFile(const platform::FilePath& path, Mode mode) : path_(path), mode_(mode)
 {
     const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE;
     const DWORD creation = mode == Mode::CreateNew ? CREATE_NEW : OPEN_EXISTING;
@@ -259,13 +259,13 @@ ByteFile::ByteFile(const FilePath& path, Mode mode) : path_(path), mode_(mode)
     if (mode == Mode::CreateNew && !(LockWaiting(handle) && StillNamed(handle))) {
         CloseHandle(handle);
         handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
-        throw ProgramError(ErrorKind::FileNotFound, path_);
+        throw platform::ProgramError(platform::ErrorKind::FileNotFound, path_);
     }
     // Devices and pipes open as files do; only a file on a disk is read.
     if (mode == Mode::Read && GetFileType(handle) != FILE_TYPE_DISK) {
         CloseHandle(handle);
         handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
-        throw ProgramError(ErrorKind::NotAFile, path_);
+        throw platform::ProgramError(platform::ErrorKind::NotAFile, path_);
     }
 }
 
@@ -280,7 +280,7 @@ std::size_t ByteFile::Read(char* buffer, std::size_t size)
     DWORD count = 0;
     const DWORD wanted = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
     if (!ReadFile(Handle(handle_), buffer, wanted, &count, nullptr))
-        ThrowFromError(GetLastError(), path_, ErrorKind::ReadFailed);
+        ThrowFromError(GetLastError(), path_, platform::ErrorKind::ReadFailed);
     return count;
 }
 
@@ -290,14 +290,14 @@ void ByteFile::Write(std::string_view bytes)
         DWORD count = 0;
         const DWORD wanted = bytes.size() > 0x10000000 ? 0x10000000 : static_cast<DWORD>(bytes.size());
         if (!WriteFile(Handle(handle_), bytes.data(), wanted, &count, nullptr))
-            ThrowFromError(GetLastError(), path_, ErrorKind::WriteFailed);
+            ThrowFromError(GetLastError(), path_, platform::ErrorKind::WriteFailed);
         if (count == 0)
-            ThrowFromError(ERROR_WRITE_FAULT, path_, ErrorKind::WriteFailed);
+            ThrowFromError(ERROR_WRITE_FAULT, path_, platform::ErrorKind::WriteFailed);
         bytes.remove_prefix(count);
     }
 }
 
-void ByteFile::KeepAccessOf(const FilePath&) {}
+void ByteFile::KeepAccessOf(const platform::FilePath&) {}
 
 void ByteFile::Commit()
 {
@@ -306,7 +306,7 @@ void ByteFile::Commit()
         ThrowFromError(GetLastError(), path_, FailureOf(mode_));
 }
 
-void RenameOver(const FilePath& from, const FilePath& to)
+void RenameOver(const platform::FilePath& from, const platform::FilePath& to)
 {
     const std::wstring source = NativeName(from);
     const std::wstring target = NativeName(to);
@@ -322,16 +322,16 @@ void RenameOver(const FilePath& from, const FilePath& to)
     if (error == 0)
         return;
     if (HeldByAnother(error) || error == ERROR_ACCESS_DENIED)
-        throw ProgramError(ErrorKind::InUse, to);
-    ThrowFromError(error, to, ErrorKind::WriteFailed);
+        throw platform::ProgramError(platform::ErrorKind::InUse, to);
+    ThrowFromError(error, to, platform::ErrorKind::WriteFailed);
 }
 
-void RemoveFile(const FilePath& path) noexcept
+void RemoveFile(const platform::FilePath& path) noexcept
 {
     DeleteFileW(NativeName(path).c_str());
 }
 
-void RemoveLeftover(const FilePath& path) noexcept
+void RemoveLeftover(const platform::FilePath& path) noexcept
 {
     // Wine opens a Linux link as the file that it names, attributes and all, and deleting by the
     // name would remove that file: the file is removed through its handle, and only where the
@@ -357,7 +357,7 @@ void RemoveLeftover(const FilePath& path) noexcept
     CloseHandle(handle);
 }
 
-std::vector<std::string> NamesStartingWith(const FilePath& directory, std::string_view prefix)
+std::vector<std::string> NamesStartingWith(const platform::FilePath& directory, std::string_view prefix)
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found;
@@ -379,4 +379,4 @@ unsigned long ThisProcessId()
     return GetCurrentProcessId();
 }
 
-}  // namespace platform
+}  // namespace textfile

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::wstring TargetName(const std::wstring& given, const std::wstring& resolved)
     return resolved.empty() || SamePath(given, resolved) ? given : resolved;
 }
 
-}  // namespace platform
+}  // namespace textfile

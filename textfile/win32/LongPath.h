@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace textfile {
 
 // `path` in the form that the file functions take at any length: backslashes for separators and,
 // where the path is longer than MAX_PATH, the prefix "\\?\" (for a shared folder "\\?\UNC\"), which
@@ -20,4 +20,4 @@ bool SamePath(std::wstring_view a, std::wstring_view b);
 // the path in messages; `given` too where nothing was resolved (an empty `resolved`).
 std::wstring TargetName(const std::wstring& given, const std::wstring& resolved);
 
-}  // namespace platform
+}  // namespace textfile

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace textfile {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string WideToUtf8(std::wstring_view text)
     return bytes;
 }
 
-}  // namespace platform
+}  // namespace textfile

@@ -1,4 +1,4 @@
-#include "app/WindowPolicy.h"
+#include "app/ListRowChange.h"
 
 #include "platform/ProgramError.h"
 
