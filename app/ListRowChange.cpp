@@ -1,5 +1,6 @@
 #include "app/ListRowChange.h"
 
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
 namespace app {
