@@ -91,9 +91,10 @@ TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
         try {
             bytes_.emplace(temporary_, ByteFile::Mode::CreateNew);
         } catch (const platform::ProgramError& error) {
-            // A copy in another PID namespace may have the same id, and take the name first; one
-            // that checks for leftovers may remove the new file before it is locked.
-            if (!lastName && (error.Kind() == platform::ErrorKind::FileNotFound || EntryExists(temporary_)))
+            // A copy in another PID namespace may have the same id and take the name first (and may
+            // have renamed its file away again by now); one that checks for leftovers may remove the
+            // new file before it is locked. The next name is tried; the last name's failure is told.
+            if (!lastName)
                 continue;
             // Windows reports a directory in the way as a denied access.
             const platform::ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? platform::ErrorKind::NotAFile : error.Kind();
