@@ -1,5 +1,6 @@
 #include "textfile/FieldScanner.h"
 
+#include "textfile/Cp932Bytes.h"
 #include "textfile/NumberText.h"
 
 namespace textfile {
@@ -9,9 +10,6 @@ namespace {
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
 bool EndsField(int c) { return c == FieldScanner::EndOfText || c == ',' || IsLineEnd(c); }
-
-// A lead byte of code page 932 takes the byte after it into its character.
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // Drops a lead byte at the end whose second byte was cut off.
 void CutAtCharacter(std::string& text)

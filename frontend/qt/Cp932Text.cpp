@@ -6,12 +6,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "textfile/Cp932Bytes.h"
+
 namespace qtui {
 
 namespace {
-
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 
 // The C library's converter rather than Qt's, which would load ICU's: that one costs the program
 // more than a mebibyte of memory, and maps the control bytes 0x1A, 0x1C and 0x7F unlike Windows.
@@ -43,7 +42,7 @@ QString Cp932Text(std::string_view bytes)
         // no character, a lead byte at the end, or any other byte that starts none.
         const auto c = static_cast<unsigned char>(*in);
         const std::size_t skipped =
-            inLeft >= 2 && IsLeadByte(c) && IsTrailByte(static_cast<unsigned char>(in[1])) ? 2 : 1;
+            inLeft >= 2 && textfile::IsLeadByte(c) && textfile::IsTrailByte(static_cast<unsigned char>(in[1])) ? 2 : 1;
         in += skipped;
         inLeft -= skipped;
         const char16_t replacement = QChar::ReplacementCharacter;

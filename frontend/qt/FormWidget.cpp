@@ -47,15 +47,6 @@ QString ToText(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QRect ToPixels(const app::Rect& box)
-{
-    const int left = TwipsToPixels(static_cast<float>(box.Left));
-    const int top = TwipsToPixels(static_cast<float>(box.Top));
-    const int right = TwipsToPixels(static_cast<float>(box.Left + box.Width));
-    const int bottom = TwipsToPixels(static_cast<float>(box.Top + box.Height));
-    return QRect(left, top, right - left, bottom - top);
-}
-
 void Style(QWidget* widget, const app::ControlDescription& control, QPalette::ColorRole text,
            QPalette::ColorRole background)
 {
@@ -64,7 +55,7 @@ void Style(QWidget* widget, const app::ControlDescription& control, QPalette::Co
     palette.setColor(background, ToColor(control.Background));
     widget->setPalette(palette);
     widget->setFont(ControlFont(control.Font));
-    widget->setGeometry(ToPixels(control.Box));
+    widget->setGeometry(TwipsToPixels(control.Box));
 }
 
 QLabel* MakeLabel(QWidget* parent, const app::ControlDescription& control)
@@ -99,15 +90,6 @@ QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control)
     return list;
 }
 
-// Qt lays out the whole text of a label or a list row at every paint, and a schedule line of
-// megabytes would freeze the window for seconds at each. No control is wide enough to show more
-// than a few dozen characters of an entry: keep its start, far more than ever shows.
-QString ShownText(std::string_view bytes)
-{
-    constexpr std::size_t MostBytesShown = 4096;
-    return Cp932Text(bytes.substr(0, MostBytesShown));
-}
-
 bool PlaceableInPixels(float twips)
 {
     return placement::IsPlaceablePixel(std::round(static_cast<double>(twips) / TwipsPerPixel));
@@ -130,8 +112,7 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFixedSize(TwipsToPixels(static_cast<float>(description.ClientWidth)),
-                 TwipsToPixels(static_cast<float>(description.ClientHeight)));
+    setFixedSize(TwipsToPixels(description.ClientWidth), TwipsToPixels(description.ClientHeight));
 
     // Qt stacks children in the order they are made, the last on top: go from the bottom up.
     const auto& controls = app::WindowDescription.Controls;
@@ -191,7 +172,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 
 void FormWidget::SetCaption(platform::ControlId label, std::string_view text)
 {
-    labels_[app::LabelIndex(label)]->setText(ShownText(text));
+    labels_[app::LabelIndex(label)]->setText(Cp932Text(text));
 }
 
 void FormWidget::ClearList()
@@ -202,9 +183,9 @@ void FormWidget::ClearList()
 void FormWidget::SetListRow(std::int16_t row, std::string_view text)
 {
     if (app::ListRowChange(row, list_->count()) == app::RowChange::Append)
-        list_->addItem(ShownText(text));
+        list_->addItem(Cp932Text(text));
     else
-        list_->item(row)->setText(ShownText(text));
+        list_->item(row)->setText(Cp932Text(text));
 }
 
 void FormWidget::SelectListRow(std::int16_t row)
@@ -216,7 +197,7 @@ namespace {
 
 float EdgeInTwips(const app::RememberedEdge& edge, int pixels)
 {
-    return edge.Twips(pixels, TwipsToPixels, [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
+    return edge.Twips(pixels, [](float twips) { return TwipsToPixels(twips); }, [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
 }
 
 // Wayland tells no program where its window stands: what Qt reports there is made up.

@@ -21,10 +21,7 @@ void LinesOverlay::paintEvent(QPaintEvent*)
     for (const app::ControlDescription& control : app::WindowDescription.Controls) {
         if (control.Kind != app::ControlKind::Line)
             continue;
-        painter.drawLine(TwipsToPixels(static_cast<float>(control.From.X)),
-                         TwipsToPixels(static_cast<float>(control.From.Y)),
-                         TwipsToPixels(static_cast<float>(control.To.X)),
-                         TwipsToPixels(static_cast<float>(control.To.Y)));
+        painter.drawLine(TwipsToPixels(control.From), TwipsToPixels(control.To));
     }
 }
 
