@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "tests/e2e/CodeStrip.h"
+#include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
-#include "tests/e2e/OrdinaryUser.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 #include "tests/support/BadBytes.h"
 #include "tests/support/NumberedLines.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime SeasonStart{"2009-04-07 12:00:00", "UTC"};
 
 std::string Joined(const std::vector<std::string>& fields, const std::string& lineEnd)
 {
@@ -128,7 +127,7 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
     Files().Write("nittei.txt", TodayAndTwo);
     Files().Write("ichi.txt", PositionFile(1500, 3000));
     // Permission bits stop no root: run the program as a user whom they stop.
-    const StartOptions options = AsOrdinaryUser(Files(), SeasonStart);
+    const StartOptions options = AsOrdinaryUser(Files(), layout::SeasonStart);
     c.Make(Files(), c.File);
     const auto before = Files().Snapshot();
     Program().Start(options);

@@ -8,12 +8,11 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 struct OffScreenCase {
     const char* Name;
@@ -29,7 +28,7 @@ class OffScreenPlaceTest : public ProgramTest, public ::testing::WithParamInterf
 
 TEST_P(OffScreenPlaceTest, OpensWhollyOnTheScreenWithoutWritingThePositionFile)
 {
-    StartWith(183, May1, GetParam().Top, GetParam().Left);
+    StartWith(183, layout::May1, GetParam().Top, GetParam().Left);
     const WindowId window = MainWindow();
     Rect frame;
     const bool onScreen = Screen().WaitUntil(
@@ -56,14 +55,14 @@ class PlaceTest : public ProgramTest {};
 
 TEST_F(PlaceTest, APlaceThatIsNoWholePixelIsKeptByACloseWithoutAMove)
 {
-    StartWith(183, May1, 1000, 1000);
+    StartWith(183, layout::May1, 1000, 1000);
     CloseAndExpectExit(MainWindow());
     EXPECT_EQ(Files().Read("ichi.txt"), "1000\r\n1000\r\n");
 }
 
 TEST_F(PlaceTest, AFullScreenWindowSavesItsNormalPlace)
 {
-    StartWith(183, May1, 1500, 3000);
+    StartWith(183, layout::May1, 1500, 3000);
     const WindowId window = MainWindow();
     const Rect normal = Screen().FrameGeometry(window);
     Screen().MakeFullScreen(window);
