@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +17,7 @@
 
 #include "FakeHost.h"
 #include "RecordingWindow.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
 #include "Unprivileged.h"
@@ -157,57 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
 
-// A file system of a few pages of its own, gone with the test.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const fs::path& where) : where_(where)
-    {
-        fs::create_directory(where_);
-        if (mount("tmpfs", where_.c_str(), "tmpfs", 0, "size=64k") != 0)
-            failure_ = std::strerror(errno);
-    }
-    // From now on nothing may write it, as a medium mounted read-only.
-    void MakeReadOnly() const
-    {
-        ASSERT_EQ(mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
-            << std::strerror(errno);
-    }
-    ~SmallFileSystem()
-    {
-        if (failure_.empty())
-            umount2(where_.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    const std::string& Failure() const { return failure_; }
-
-    // Fills what is left of it with one file.
-    void Fill() const
-    {
-        const int fd = open((where_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0) << std::strerror(errno);
-        const std::string block(4096, 'f');
-        while (write(fd, block.data(), block.size()) > 0) {
-        }
-        while (write(fd, "f", 1) > 0) {
-        }
-        EXPECT_EQ(errno, ENOSPC);
-        close(fd);
-    }
-
-private:
-    fs::path where_;
-    std::string failure_;
-};
-
 TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can mount the small file system that this test fills";
     tests::TestDirectory files;
     const fs::path folder = files.Path() / "full";
-    SmallFileSystem disk(folder);
+    tests::SmallFileSystem disk(folder, "64k");
     if (!disk.Failure().empty())
         GTEST_SKIP() << "cannot mount a small file system: " << disk.Failure();
     files.Write("full/nittei.txt", "a\r\nb\r\n");
@@ -230,7 +184,7 @@ TEST(SaveFault, AReadOnlyFileSystemIsNamedAndLeavesTheOldFile)
         GTEST_SKIP() << "only root can mount the file system that this test makes read-only";
     tests::TestDirectory files;
     const fs::path folder = files.Path() / "readonly";
-    SmallFileSystem disk(folder);
+    tests::SmallFileSystem disk(folder, "64k");
     if (!disk.Failure().empty())
         GTEST_SKIP() << "cannot mount a file system: " << disk.Failure();
     files.Write("readonly/nittei.txt", "a\r\nb\r\n");
@@ -247,7 +201,7 @@ TEST(SaveFault, AReadOnlyFileSystemIsNamedAndLeavesTheOldFile)
 
     // Where no position file stands yet, the temporary file is the first that cannot be made.
     const fs::path empty = files.Path() / "empty";
-    SmallFileSystem bare(empty);
+    tests::SmallFileSystem bare(empty, "64k");
     bare.MakeReadOnly();
     tests::RecordingWindow window;
     try {
