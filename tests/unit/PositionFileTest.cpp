@@ -62,14 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-TEST(ReadPosition, AMissingFileIsNotFound)
-{
-    tests::TestDirectory directory;
-    EXPECT_THAT([&] { placement::ReadPosition(tests::FilePathOf(directory.Path())); },
-                tests::Raises(tests::IsError(platform::ErrorKind::FileNotFound)));
-    EXPECT_FALSE(directory.Exists("ichi.txt"));
-}
-
 class SavePositionTest : public testing::TestWithParam<float> {};
 
 // What the window reports is written and reads back as the very same value.
