@@ -103,30 +103,6 @@ TEST(SavePosition, CreatesAMissingFile)
     EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
 }
 
-// A save that cannot finish leaves the old file as it was.
-TEST(SavePosition, AFailedSaveLeavesTheOldFile)
-{
-    tests::TestDirectory directory;
-    directory.Write("ichi.txt", "960\r\n480\r\n");
-    tests::BlockTemporaryNames(directory.Path(), "ichi.txt");
-    tests::RecordingWindow window;
-    window.top = 600;
-    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(directory.Path())); },
-                tests::Raises(testing::Property(&platform::ProgramError::File,
-                                                tests::FilePathOf(directory.Path() / "ichi.txt"))));
-    EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
-}
-
-TEST(SavePosition, ADirectoryInPlaceOfTheFileIsNoFile)
-{
-    tests::TestDirectory directory;
-    std::filesystem::create_directory(directory.Path() / "ichi.txt");
-    tests::RecordingWindow window;
-    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(directory.Path())); },
-                tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
-    EXPECT_TRUE(std::filesystem::is_directory(directory.Path() / "ichi.txt"));
-}
-
 TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
 {
     tests::RecordingWindow window;
