@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "BadBytes.h"
+#include "FormOnFiles.h"
 #include "NumberedLines.h"
-#include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
 #include "platform/ProgramError.h"
 #include "textfile/FieldScanner.h"
 
-using namespace std::chrono;
 
 namespace {
 
@@ -66,13 +65,11 @@ TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
     files.Write("nittei.txt", GoodSchedule);
     files.Write("ichi.txt", GoodPosition);
     files.Write(c.file, c.bytes);
-    const tests::FixedDirectory directory(files.Path());
-    const tests::FixedClock clock{2009y / April / 7};
-    tests::RecordingWindow window;
-    app::Form1 form(window, clock, directory);
+    tests::FormOnFiles program(files.Path());
+    tests::RecordingWindow& window = program.window;
 
     try {
-        form.Form_Load();
+        program.form.Form_Load();
         ASSERT_FALSE(c.error) << "the load went through";
         EXPECT_EQ(window.todayLine, c.todayLine);
         EXPECT_EQ(window.rows.size(), c.rows);

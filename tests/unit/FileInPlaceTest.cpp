@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "FakeHost.h"
+#include "FormOnFiles.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #ifndef _WIN32
@@ -24,7 +24,6 @@
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
-using namespace std::chrono;
 
 namespace {
 
@@ -104,15 +103,12 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     const auto stood = std::filesystem::symlink_status(files.Path() / file).type();
 
     const std::string outcome = AsAnOrdinaryUser(files, [&] {
-        const tests::FixedDirectory directory(files.Path());
-        const tests::FixedClock clock{2009y / April / 7};
-        tests::RecordingWindow window;
-        app::Form1 form(window, clock, directory);
+        tests::FormOnFiles program(files.Path());
         try {
-            form.Form_Load();
+            program.form.Form_Load();
             return std::string("loaded");
         } catch (const platform::ProgramError& error) {
-            return std::string(error.what()) + (window.calls.empty() ? "" : "\nthe window changed");
+            return std::string(error.what()) + (program.window.calls.empty() ? "" : "\nthe window changed");
         }
     });
 
