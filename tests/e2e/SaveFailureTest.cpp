@@ -69,8 +69,6 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
     std::optional<tests::SmallFileSystem> disk;
     StartOptions options{layout::May1, {}, {}};
     if (c.Fault == SaveFault::FullDisk || c.Fault == SaveFault::ReadOnlyFileSystem) {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "only root can mount the small file system of this test";
         disk.emplace(Files().ProgramDirectory(), "2m");
         if (!disk->Failure().empty())
             GTEST_SKIP() << "cannot mount a small file system: " << disk->Failure();

@@ -15,12 +15,17 @@
 namespace tests {
 
 // A file system of its own at a folder, as small as `size` ("64k", "2m"), gone with the test; what
-// stood in the folder moves onto it. Only root may mount one: Failure() says why none came.
+// stood in the folder moves onto it. Only root may mount one: Failure() says why none came, and
+// the folder then stays as it was.
 class SmallFileSystem {
 public:
     SmallFileSystem(const std::filesystem::path& where, std::string size) : where_(where), size_(std::move(size))
     {
         namespace fs = std::filesystem;
+        if (::geteuid() != 0) {
+            failure_ = "only root can mount a file system";
+            return;
+        }
         const fs::path aside = where_.parent_path() / (where_.filename().string() + ".aside");
         const bool stood = fs::exists(where_);
         if (stood)

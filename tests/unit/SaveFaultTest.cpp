@@ -171,8 +171,6 @@ class SmallDiskFaultTest : public testing::TestWithParam<SmallDiskFault> {};
 TEST_P(SmallDiskFaultTest, FailsWithTheReasonAndLeavesTheOldFile)
 {
     const SmallDiskFault& c = GetParam();
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can mount the small file system of this test";
     tests::TestDirectory files;
     const fs::path folder = files.Path() / "small";
     tests::SmallFileSystem disk(folder, "64k");
@@ -203,13 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
 // that cannot be made.
 TEST(SaveFault, AReadOnlyFileSystemWithoutAPositionFileNamesTheTemporaryFile)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can mount the file system that this test makes read-only";
     tests::TestDirectory files;
     const fs::path empty = files.Path() / "empty";
     tests::SmallFileSystem bare(empty, "64k");
     if (!bare.Failure().empty())
-        GTEST_SKIP() << "cannot mount a file system: " << bare.Failure();
+        GTEST_SKIP() << "cannot mount a small file system: " << bare.Failure();
     bare.MakeReadOnly();
     tests::RecordingWindow window;
     EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(empty)); },
