@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,35 +13,15 @@
 #include <vector>
 
 #include "tests/e2e/CodeStrip.h"
+#include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
-#include "tests/e2e/OrdinaryUser.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 #include "tests/support/BadBytes.h"
-#include "tests/support/NumberedLines.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime SeasonStart{"2009-04-07 12:00:00", "UTC"};
-
-std::string Joined(const std::vector<std::string>& fields, const std::string& lineEnd)
-{
-    std::string text;
-    for (const std::string& field : fields)
-        text += field + lineEnd;
-    return text;
-}
-
-// `count` full-width blanks (U+3000), which draw no ink.
-std::string FullWidthBlanks(int count)
-{
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(count) * 2);
-    for (int i = 0; i < count; ++i)
-        bytes += "\x81\x40";
-    return bytes;
-}
 
 using Maker = std::function<void(Sandbox&, const char* file)>;
 
@@ -71,10 +53,10 @@ struct BadFile {
     Maker Make;
     // What shows: the box's error, or else the window at `Place` (the frame's top-left corner) with
     // the code strips of its today line and then of its first rows (nothing: another text).
-    const char* Error = nullptr;
+    std::string Error = {};
     std::pair<int, int> Place = {200, 100};
     std::vector<std::optional<int>> Codes = {};
-    const char* SavedAtClose = "1500\r\n3000\r\n";
+    std::string SavedAtClose = "1500\r\n3000\r\n";
 };
 
 void PrintTo(const BadFile& c, std::ostream* out)
@@ -82,58 +64,90 @@ void PrintTo(const BadFile& c, std::ostream* out)
     *out << c.Name;
 }
 
-const std::string TodayAndTwo = CodeStrip(0) + "\r\n" + CodeStrip(1) + "\r\n" + CodeStrip(2) + "\r\n";
+const std::vector<std::string> Entries = {CodeStrip(0), CodeStrip(1), CodeStrip(2), CodeStrip(3)};
 
-const BadFile BadFiles[] = {
-    {"ScheduleOfBinaryGarbage", "nittei.txt", Bytes(tests::BinaryGarbage())},
-    {"ScheduleWithNulBytes", "nittei.txt",
-     Bytes(CodeStrip(0) + "\r\n" + std::string("\0\0", 2) + "\r\n" + CodeStrip(2) + "\r\n"), nullptr, {200, 100},
-     {0, 0}},
-    // A lead byte without its second byte shows as a replacement character and takes no line end.
-    {"ScheduleOfInvalidCp932", "nittei.txt",
-     Bytes(CodeStrip(0) + "\r\n\x82\r\n\xff\xfe\x80\r\n" + CodeStrip(3) + "\r\n"), nullptr, {200, 100},
-     {0, 0, std::nullopt, std::nullopt, 3}},
-    {"ScheduleWithLoneCrs", "nittei.txt", Bytes(Joined({CodeStrip(0), CodeStrip(1), CodeStrip(2)}, "\r")),
-     nullptr, {200, 100}, {0, 0, 1, 2}},
-    {"ScheduleWithLoneLfs", "nittei.txt", Bytes(Joined({CodeStrip(0), CodeStrip(1), CodeStrip(2)}, "\n")),
-     nullptr, {200, 100}, {0, 0, 1, 2}},
-    {"ScheduleWithAMissingClosingQuote", "nittei.txt", Bytes("\"" + TodayAndTwo), nullptr, {200, 100},
-     {0, 0, 1, 2}},
-    // Ten megabytes on one line, of a code strip and blanks that draw no ink.
-    {"ScheduleOfATenMegabyteLine", "nittei.txt",
-     Bytes(CodeStrip(0) + FullWidthBlanks(5 * 1024 * 1024) + "\r\n" + CodeStrip(1) + "\r\n"), nullptr, {200, 100},
-     {0, 0, 1}},
-    {"ScheduleOfAHundredThousandLines", "nittei.txt", Bytes(tests::NumberedLines(100000)), "Too many entries"},
-    {"ScheduleIsADirectory", "nittei.txt", Directory, "Not a regular file"},
-    {"ScheduleIsADanglingLink", "nittei.txt", DanglingLink, "File not found"},
-    {"ScheduleIsUnreadable", "nittei.txt", Unreadable, "Permission denied"},
-    {"PositionOfBinaryGarbage", "ichi.txt", Bytes(tests::BinaryGarbage()), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
-    {"PositionAbc", "ichi.txt", Bytes("abc\r\nabc\r\n"), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
-    {"PositionNan", "ichi.txt", Bytes("nan\r\nnan\r\n"), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
-    {"PositionMinusInf", "ichi.txt", Bytes("-inf\r\n-inf\r\n"), nullptr, {0, 0}, {}, "0\r\n0\r\n"},
-    {"PositionWithBlanksAround", "ichi.txt", Bytes("  1500  \r\n  3000  \r\n")},
-    {"PositionWithAComma", "ichi.txt", Bytes("1500,3000\r\n")},
-    {"PositionWithAThirdLine", "ichi.txt", Bytes("1500\r\n3000\r\n4500\r\n")},
-    {"Position1e30", "ichi.txt", Bytes("1e30\r\n3000\r\n"), "The window system refuses this position"},
-    {"PositionIsADirectory", "ichi.txt", Directory, "Not a regular file"},
-    {"PositionIsADanglingLink", "ichi.txt", DanglingLink, "File not found"},
-    {"PositionIsUnreadable", "ichi.txt", Unreadable, "Permission denied"},
-};
+// What the box says of an error that a case of bad bytes ends in.
+std::string BoxSays(platform::ErrorKind error)
+{
+    switch (error) {
+    case platform::ErrorKind::TooManyEntries:
+        return "Too many entries";
+    case platform::ErrorKind::InputPastEnd:
+        return "Input past end of file";
+    default:
+        return "(an error that no case here ends in)";
+    }
+}
+
+// The window system carries places as 16-bit pixels; the places of these cases stand far inside
+// that range or far beyond it.
+bool Placeable(float twips)
+{
+    return std::isfinite(twips) && std::abs(twips) <= 32767 * 15.0f;
+}
+
+int Pixel(float twips)
+{
+    return static_cast<int>(std::lround(twips / 15));
+}
+
+// A case of bad bytes as a user meets it: the box, or the window where the position puts it, with
+// the code strips of the fields as far as their look can be foretold, and the place that a close
+// then writes.
+BadFile AsSeen(const tests::BadBytes& c)
+{
+    BadFile seen{c.name, c.file, Bytes(c.bytes)};
+    if (c.error) {
+        seen.Error = BoxSays(*c.error);
+        return seen;
+    }
+    if (!Placeable(c.top) || !Placeable(c.left)) {
+        seen.Error = "The window system refuses this position";
+        return seen;
+    }
+    seen.Place = {Pixel(c.left), Pixel(c.top)};
+    seen.SavedAtClose = PositionFile(static_cast<int>(c.top), static_cast<int>(c.left));
+    for (const tests::ReadField& field : c.fields) {
+        if (!field.entry && !field.otherText)
+            break;
+        seen.Codes.push_back(field.entry);
+    }
+    if (!seen.Codes.empty())
+        seen.Codes.insert(seen.Codes.begin(), seen.Codes.front());
+    return seen;
+}
+
+std::vector<BadFile> BadFiles()
+{
+    std::vector<BadFile> cases;
+    for (const tests::BadBytes& c : tests::BadDataFiles(Entries, 1500, 3000, 1500, 3000))
+        cases.push_back(AsSeen(c));
+    for (const char* file : {"nittei.txt", "ichi.txt"}) {
+        const bool schedule = file == std::string("nittei.txt");
+        cases.push_back({schedule ? "ScheduleIsADirectory" : "PositionIsADirectory", file, Directory,
+                         "Not a regular file"});
+        cases.push_back({schedule ? "ScheduleIsADanglingLink" : "PositionIsADanglingLink", file, DanglingLink,
+                         "File not found"});
+        cases.push_back({schedule ? "ScheduleIsUnreadable" : "PositionIsUnreadable", file, Unreadable,
+                         "Permission denied"});
+    }
+    return cases;
+}
 
 class BadFileTest : public ProgramTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
 {
     const BadFile& c = GetParam();
-    Files().Write("nittei.txt", TodayAndTwo);
+    Files().Write("nittei.txt", tests::GoodSchedule(Entries));
     Files().Write("ichi.txt", PositionFile(1500, 3000));
     // Permission bits stop no root: run the program as a user whom they stop.
-    const StartOptions options = AsOrdinaryUser(Files(), SeasonStart);
+    const StartOptions options = AsOrdinaryUser(Files(), layout::SeasonStart);
     c.Make(Files(), c.File);
     const auto before = Files().Snapshot();
     Program().Start(options);
 
-    if (c.Error) {
+    if (!c.Error.empty()) {
         const WindowId box = Program().WaitForMessageBox();
         const std::string text = Program().MessageBoxText(box);
         EXPECT_NE(text.find(std::string("\n") + c.Error), std::string::npos)
@@ -173,7 +187,7 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
     EXPECT_EQ(Files().Read("ichi.txt"), c.SavedAtClose) << "expected the close to write the window's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, ::testing::ValuesIn(BadFiles),
+INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, ::testing::ValuesIn(BadFiles()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

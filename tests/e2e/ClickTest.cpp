@@ -2,6 +2,7 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
@@ -23,7 +24,7 @@ void PrintTo(const Click& click, std::ostream* out)
 
 const Click Clicks[] = {
     {"ClickOnTheTodayLinesText", 30, 32, false, false},
-    {"ClickOnTheTodayLinesBlankEnd", 200, 32, false, false},
+    {"ClickOnTheTodayLinesBlankEnd", layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y, false, false},
     {"ClickOnTheTodayHeading", 25, 12, false, false},
     {"DoubleClickOnTheTodayHeading", 25, 12, false, true},
     {"DoubleClickOnTheScheduleHeading", 40, 54, false, true},
@@ -38,7 +39,7 @@ class ClickTest : public ProgramTest, public ::testing::WithParamInterface<Click
 TEST_P(ClickTest, WritesNothingAndChangesNothingButTheListsSelection)
 {
     const Click& click = GetParam();
-    StartWith(183, {"2009-05-01 12:00:00", "UTC"});
+    StartWith(183, layout::May1);
     const WindowId window = MainWindow();
     const Image before = Look(window);
     const auto rowsBefore = ReadListRows(before);

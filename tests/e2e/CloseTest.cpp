@@ -5,11 +5,10 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 // Where the user leaves the window before closing it, in screen pixels of the frame's top-left.
 struct Place {
@@ -56,7 +55,7 @@ TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
     const auto [x, y] = place.MoveTo.value_or(std::pair{200, 100});
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", "1500\r\n3000\r\n9999\r\n");  // a third line, which a save drops
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
     const WindowId window = MainWindow();
     if (place.MoveTo) {
         ASSERT_TRUE(Screen().Move(window, x, y, Session::Timeout)) << "the window manager did not move the window";
@@ -75,7 +74,7 @@ TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
     if (x < 0 && ProgramLauncher().KeepsWindowsOnScreen())
         GTEST_SKIP() << "the window manager brings a window that " << ProgramLauncher().Name()
                      << " opens partly off the screen back onto it";
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
     const WindowId reopened = MainWindow();
     EXPECT_EQ(Screen().PlacesShown(reopened), (std::vector<std::pair<int, int>>{{x, y}}))
         << "expected the next start to show the window at (" << x << ", " << y << ") only";

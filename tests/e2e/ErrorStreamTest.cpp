@@ -14,13 +14,13 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
+#include "tests/e2e/WindowReading.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 class ErrorStreamTest : public ProgramTest {
 protected:
@@ -69,7 +69,7 @@ TEST_P(ClosedErrorStreamTest, CostsOnlyTheLine)
     Files().Write("nittei.txt", CodedSchedule(183));
     if (c.Run != Outcome::FailingStart)
         Files().Write("ichi.txt", PositionFile(1500, 3000));
-    Program().Start({May1, ClosedErrorStream, c.Settings});
+    Program().Start({layout::May1, ClosedErrorStream, c.Settings});
 
     if (c.Run == Outcome::FailingStart) {
         Program().Dismiss(ExpectMessageBoxNaming("File not found", "ichi.txt"));
@@ -119,7 +119,7 @@ TEST_P(NoWindowSystemTest, OneLineAndStatusOneWithoutACoreDump)
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", PositionFile(1500, 3000));
     const auto before = Files().Snapshot();
-    Program().Start({May1, {}, c.Settings});
+    Program().Start({layout::May1, {}, c.Settings});
 
     // An abort would read 134.
     EXPECT_EQ(Program().WaitForExit(), 1);
@@ -158,7 +158,7 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
     const std::string lost = "The connection to the window system broke\n";
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", PositionFile(1500, 3000));
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
     const WindowId window = MainWindow();
     ASSERT_TRUE(Screen().Move(window, 333, 222, Session::Timeout)) << "the window manager did not move the window";
     if (GetParam().Failure == FailureBefore::Close) {
@@ -168,7 +168,7 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
         ExpectMessageBoxNaming("Not a regular file", "ichi.txt");
     } else if (GetParam().Failure == FailureBefore::Refresh) {
         Files().Remove("nittei.txt");
-        Screen().DoubleClick(window, 200, 32);
+        Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
         ExpectMessageBoxNaming("File not found", "nittei.txt");
     }
     if (GetParam().Failure == FailureBefore::NoneButTheProgramClosed) {
@@ -236,7 +236,7 @@ TEST_F(ErrorStreamTest, TheLineIsInTheLocalesEncoding)
                            {{{"PATH", "/usr/bin:/bin"}}, {}, Files().WorkDirectory() / "localedef.log", -1});
     ASSERT_EQ(localedef.WaitForExit(Session::Timeout), 0) << "localedef did not compile ja_JP.EUC-JP";
     Files().Write("nittei.txt", CodedSchedule(183));
-    Program().Start({May1, {}, {{"LANG", "ja_JP.EUC-JP"}, {"LOCPATH", locales.string()}}});
+    Program().Start({layout::May1, {}, {{"LANG", "ja_JP.EUC-JP"}, {"LOCPATH", locales.string()}}});
 
     Program().Dismiss(ExpectMessageBoxNaming("ファイルが見つかりません。", "ichi.txt"));
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";

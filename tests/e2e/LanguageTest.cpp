@@ -6,6 +6,7 @@
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 
 namespace e2e {
 namespace {
@@ -62,7 +63,7 @@ TEST_P(LanguageTest, BoxAndErrorStreamSpeakTheUsersLanguage)
     Files().Write("nittei.txt", CodedSchedule(183));
     Environment settings = c.Settings;
     settings["LOCPATH"] = CompileLocales();
-    Program().Start({{"2009-05-01 12:00:00", "UTC"}, {}, settings});
+    Program().Start({layout::May1, {}, settings});
 
     const std::string error = c.Japanese ? "ファイルが見つかりません。" : "File not found";
     const std::string fileWord = c.Japanese ? "ファイル: " : "File: ";

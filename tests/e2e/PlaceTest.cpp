@@ -9,12 +9,11 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 struct OffScreenCase {
     const char* Name;
@@ -30,7 +29,7 @@ class OffScreenPlaceTest : public ProgramTest, public ::testing::WithParamInterf
 
 TEST_P(OffScreenPlaceTest, OpensWhollyOnTheScreenWithoutWritingThePositionFile)
 {
-    StartWith(183, May1, GetParam().Top, GetParam().Left);
+    StartWith(183, layout::May1, GetParam().Top, GetParam().Left);
     const WindowId window = MainWindow();
     Rect frame;
     const bool onScreen = Screen().WaitUntil(
@@ -57,7 +56,7 @@ class PlaceTest : public ProgramTest {};
 
 TEST_F(PlaceTest, APlaceThatIsNoWholePixelIsKeptByACloseWithoutAMove)
 {
-    StartWith(183, May1, 1000, 1000);
+    StartWith(183, layout::May1, 1000, 1000);
     CloseAndExpectExit(MainWindow());
     EXPECT_EQ(Files().Read("ichi.txt"), "1000\r\n1000\r\n");
 }
@@ -69,7 +68,7 @@ TEST_F(PlaceTest, AMoveThatTheClientWasNotToldOfIsSaved)
     if (ProgramLauncher().Name() != "native")
         GTEST_SKIP() << "a Windows program asks Wine for its place, and Wine knows only the places that "
                         "ConfigureNotify events told it";
-    StartWith(183, May1, 1500, 3000);
+    StartWith(183, layout::May1, 1500, 3000);
     const WindowId window = MainWindow();
     Program().Display().PauseWindowManager();
     const bool moved = Screen().MoveFrameBehindClient(window, 420, 310, Session::Timeout);
@@ -86,7 +85,7 @@ TEST_F(PlaceTest, AFullScreenWindowSavesItsNormalPlace)
     if (ProgramLauncher().Name() != "native")
         GTEST_SKIP() << "Wine shows a window manager's full screen of a fixed-size window to the program "
                         "as a plain move, which Windows never makes";
-    StartWith(183, May1, 1500, 3000);
+    StartWith(183, layout::May1, 1500, 3000);
     const WindowId window = MainWindow();
     const Rect normal = Screen().FrameGeometry(window);
     Screen().MakeFullScreen(window);

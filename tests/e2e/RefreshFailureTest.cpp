@@ -4,12 +4,11 @@
 #include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 // A refresh that fails: the box names the error and the file, the window keeps the display of the
 // last load, the program ends with status 1, and ichi.txt holds what the failing step left.
@@ -39,13 +38,13 @@ TEST_P(RefreshFailureTest, BoxNamesTheErrorAndTheDisplayStays)
     const RefreshFailure& failure = GetParam();
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", " 1500 , 3000\r\n");
-    StartOptions options{May1, {}, {}};
+    StartOptions options{layout::May1, {}, {}};
     if (failure.ReadOnlyPosition) {
         if (::geteuid() == 0 && !ProgramLauncher().RunsAsAnotherUser())
             GTEST_SKIP() << "root may write a read-only file, and " << ProgramLauncher().Name()
                          << " cannot run the program as another user";
         // As an ordinary user, who may not write a read-only file (root may).
-        options = AsOrdinaryUser(Files(), May1);
+        options = AsOrdinaryUser(Files(), layout::May1);
         Files().MakeReadOnly("ichi.txt");
     }
     Program().Start(options);
@@ -54,7 +53,7 @@ TEST_P(RefreshFailureTest, BoxNamesTheErrorAndTheDisplayStays)
     if (failure.RemoveSchedule)
         Files().Remove("nittei.txt");
 
-    Screen().DoubleClick(window, 200, 32);
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
     const WindowId box = ExpectMessageBoxNaming(failure.Error, failure.File);
     EXPECT_EQ(Screen().TransientFor(box), window) << "expected the box to belong to the window that shows";
 

@@ -9,15 +9,12 @@
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramProcess.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
 namespace {
 
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
-
-// The blank right end of the today line, inside the today frame.
-constexpr int TodayLineX = 200, TodayLineY = 32;
 constexpr int Refreshes = 1000;
 // Refreshes before the peak memory is taken as the base: the first ones fill caches for good.
 constexpr int WarmUp = 50;
@@ -28,7 +25,7 @@ class RefreshSoakTest : public ProgramTest {};
 
 TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
 {
-    StartWith(183, May1, 1500, 3000);
+    StartWith(183, layout::May1, 1500, 3000);
     const WindowId window = MainWindow();
     const Image firstLoad = Look(window);
     // The list draws its selected row one way while it holds the keyboard focus and another while
@@ -49,7 +46,7 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
                                        Session::Timeout))
             << "refresh " << refresh << ": expected the Down key to select the second row; the list shows "
             << Describe(ReadListRows(moved));
-        Screen().DoubleClick(window, TodayLineX, TodayLineY);
+        Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
         ASSERT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") >= refresh; },
                                        Session::Timeout))
             << "refresh " << refresh << ": expected ichi.txt to be rewritten within 15 s";
@@ -83,6 +80,7 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
     std::printf("peak memory after %d refreshes: %ld KiB, after %d: %ld KiB\n", WarmUp, peakAfterWarmUp, Refreshes,
                 peakAtTheEnd);
     EXPECT_GT(peakAfterWarmUp, 0) << "the program's peak memory could not be read";
+    EXPECT_GE(peakAtTheEnd, peakAfterWarmUp) << "the program's peak memory could not be read at the end";
     EXPECT_LE(peakAtTheEnd, peakAfterWarmUp + FlatKiB) << "expected the peak memory to stay flat";
     EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), Refreshes) << "expected one write a refresh";
     CloseAndExpectExit(window);

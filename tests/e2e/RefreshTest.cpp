@@ -4,16 +4,11 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
-const LocalTime Day181{"2009-10-05 12:00:00", "UTC"};
-
-// The blank right end of the today line, far from its text but inside the today frame.
-constexpr int BlankEndX = 200, BlankEndY = 32;
 
 class RefreshTest : public ProgramTest {
 protected:
@@ -70,11 +65,11 @@ bool ShowsTheLoad(const Image& client, int day, int last, const Image& form)
 
 TEST_F(RefreshTest, DoubleClickOnTheBlankEndRewritesThePlaceReloadsAndStays)
 {
-    const WindowId window = StartAt(May1, 183);
+    const WindowId window = StartAt(layout::May1, 183);
     const Image firstLoad = Look(window);
     SelectRow(window, 2);
 
-    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
     ExpectPositionWrites(1);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000)) << "expected the window's place, rewritten";
     // The today line, the labels and the lines as at the first load, the list from today's entry with
@@ -92,10 +87,10 @@ TEST_F(RefreshTest, DoubleClickOnTheBlankEndRewritesThePlaceReloadsAndStays)
 
 TEST_F(RefreshTest, DoubleClickAfterAMoveSavesTheNewPlaceAndStaysThere)
 {
-    const WindowId window = StartAt(May1, 183);
+    const WindowId window = StartAt(layout::May1, 183);
     ASSERT_TRUE(Screen().Move(window, 320, 240, Session::Timeout)) << "the window manager did not move the window";
 
-    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
     ExpectPositionWrites(1);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(240 * 15, 320 * 15))
         << "expected the new place, top 240 and left 320 pixels, in twips";
@@ -108,12 +103,12 @@ TEST_F(RefreshTest, DoubleClickAfterAMoveSavesTheNewPlaceAndStaysThere)
 
 TEST_F(RefreshTest, ARefreshAfterTheScheduleGotShorterShowsOnlyTheNewRows)
 {
-    const WindowId window = StartAt(Day181, 183);
+    const WindowId window = StartAt(layout::Day181, 183);
     const Image firstLoad = Look(window);
     ASSERT_EQ(Describe(ReadListRows(firstLoad)), "181* 182");
     Files().Write("nittei.txt", CodedSchedule(182));
 
-    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
     ExpectPositionWrites(1);
     Image client;
     EXPECT_TRUE(Screen().WaitUntil([&] { return ShowsTheLoad(client = Screen().Grab(window), 181, 181, firstLoad); },
@@ -125,9 +120,9 @@ TEST_F(RefreshTest, ARefreshAfterTheScheduleGotShorterShowsOnlyTheNewRows)
 
 TEST_F(RefreshTest, TwoDoubleClicksInQuickSuccessionAreTwoWholeRefreshes)
 {
-    const WindowId window = StartAt(Day181, 183);
-    Screen().DoubleClick(window, BlankEndX, BlankEndY);
-    Screen().DoubleClick(window, BlankEndX, BlankEndY);
+    const WindowId window = StartAt(layout::Day181, 183);
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
     ExpectPositionWrites(2);
     SelectRow(window, 1);
 

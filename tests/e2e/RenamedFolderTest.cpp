@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/CodeStrip.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/WindowReading.h"
@@ -21,10 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 // Written by hand: the program's own rewrite of the same place differs in its bytes.
 constexpr const char* HandWritten = " 1500 , 3000\r\n";
-constexpr int BlankEndX = 200, BlankEndY = 32;
 // The renamed folder's schedule after the rename: its entries' numbers stand this far on, so that
 // the today line tells which schedule a load read.
 constexpr int Shift = 300;
@@ -84,7 +83,7 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
     const RenamedFolder& c = GetParam();
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", HandWritten);
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
     const WindowId window = MainWindow();
     const std::optional<int> today = ReadTodayLine(Look(window));
     ASSERT_TRUE(today) << "expected the today line to show an entry";
@@ -96,7 +95,7 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
     const std::map<std::string, std::string> copy = Files().Snapshot();
 
     if (c.Act == Action::Refresh) {
-        Screen().DoubleClick(window, BlankEndX, BlankEndY);
+        Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
         std::optional<int> shown;
         EXPECT_TRUE(Screen().WaitUntil(
             [&] {

@@ -5,27 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramProcess.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
+#include "tests/e2e/WindowReading.h"
+#include "tests/support/SmallFileSystem.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 // Written by hand: the program's own rewrite of the same place differs in its bytes.
 constexpr const char* OldPosition = " 1500 , 3000\r\n";
-constexpr int TodayLineX = 200, TodayLineY = 32;
 // What the box adds where the program's folder may not be written.
 constexpr const char* FolderAdvice =
     "The program writes its files beside itself: it must stand in a folder that you may write.";
@@ -58,59 +58,6 @@ const SaveFailure SaveFailures[] = {
      FolderAdvice},
 };
 
-// The program's directory moved onto a small file system of its own, which Fill() fills up.
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path& directory) : directory_(directory)
-    {
-        const fs::path aside = directory_.parent_path() / "aside";
-        fs::rename(directory_, aside);
-        fs::create_directory(directory_);
-        if (::mount("tmpfs", directory_.c_str(), "tmpfs", 0, "size=2m") != 0) {
-            failure_ = std::strerror(errno);
-            fs::remove(directory_);
-            fs::rename(aside, directory_);
-            return;
-        }
-        for (const auto& entry : fs::directory_iterator(aside))
-            fs::copy(entry.path(), directory_ / entry.path().filename());
-        fs::remove_all(aside);
-    }
-    ~SmallDisk()
-    {
-        if (failure_.empty())
-            ::umount2(directory_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    const std::string& Failure() const { return failure_; }
-
-    void Fill() const
-    {
-        std::FILE* filler = std::fopen((directory_ / "filler").c_str(), "wb");
-        ASSERT_NE(filler, nullptr);
-        std::setvbuf(filler, nullptr, _IONBF, 0);
-        const std::string block(4096, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
-        }
-        while (std::fwrite("f", 1, 1, filler) == 1) {
-        }
-        std::fclose(filler);
-    }
-
-    // From now on nothing may write it, as a medium mounted read-only.
-    void MakeReadOnly() const
-    {
-        ASSERT_EQ(::mount("tmpfs", directory_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=2m"), 0)
-            << std::strerror(errno);
-    }
-
-private:
-    fs::path directory_;
-    std::string failure_;
-};
-
 class SaveFailureTest : public ProgramTest, public ::testing::WithParamInterface<SaveFailure> {};
 
 TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
@@ -118,17 +65,16 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
     const SaveFailure& c = GetParam();
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", OldPosition);
-    std::optional<SmallDisk> disk;
-    StartOptions options{May1, {}, {}};
+    // The program's directory on a small file system of its own.
+    std::optional<tests::SmallFileSystem> disk;
+    StartOptions options{layout::May1, {}, {}};
     if (c.Fault == SaveFault::FullDisk || c.Fault == SaveFault::ReadOnlyFileSystem) {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "only root can mount the small file system of this test";
-        disk.emplace(Files().ProgramDirectory());
+        disk.emplace(Files().ProgramDirectory(), "2m");
         if (!disk->Failure().empty())
             GTEST_SKIP() << "cannot mount a small file system: " << disk->Failure();
     } else {
         // Permission bits stop no root: run the program as a user whom they stop.
-        options = AsOrdinaryUser(Files(), May1);
+        options = AsOrdinaryUser(Files(), layout::May1);
     }
     Program().Start(options);
     const WindowId window = MainWindow();
@@ -149,7 +95,7 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
         break;
     }
     if (c.Action == SaveAction::Refresh)
-        Screen().DoubleClick(window, TodayLineX, TodayLineY);
+        Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
     else
         Screen().Close(window);
 
@@ -169,34 +115,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest, ::testing::ValuesIn(SaveFailure
 
 class KilledSaveTest : public ProgramTest {};
 
-// Killed at one moment after another from the double-click on: each time, the position file holds
-// either the old place or the new one, whole, and the next start opens there.
+// Killed at one moment after another from the double-click on, and last once the save is done:
+// each time, the position file holds either the old place or the new one, whole, the kill after
+// the save the new one, and the next start opens there.
 TEST_F(KilledSaveTest, AKillInTheMiddleOfASaveLeavesAWholeFile)
 {
     Files().Write("nittei.txt", CodedSchedule(183));
     const std::string newPosition = PositionFile(1500, 3000);
-    int sawNew = 0;
-    for (const int delayMicroseconds : {0, 200, 400, 700, 1000, 1500, 2000, 3000, 5000, 8000}) {
-        SCOPED_TRACE("killed " + std::to_string(delayMicroseconds) + " us after the double-click");
+    const std::optional<int> AfterTheSave;
+    for (const std::optional<int> delayMicroseconds :
+         {std::optional(0), std::optional(200), std::optional(400), std::optional(700), std::optional(1000),
+          std::optional(1500), std::optional(2000), std::optional(3000), std::optional(5000), std::optional(8000),
+          AfterTheSave}) {
+        SCOPED_TRACE(delayMicroseconds ? "killed " + std::to_string(*delayMicroseconds) + " us after the double-click"
+                                       : std::string("killed once the save is done"));
         Files().Write("ichi.txt", OldPosition);
-        Program().Start({May1, {}, {}});
+        Program().Start({layout::May1, {}, {}});
         const WindowId window = MainWindow();
         const auto program = FindProgramProcess(Files().ProgramDirectory());
         if (!program)
             GTEST_SKIP() << "the launcher runs the program where its process cannot be found by its executable";
 
-        Screen().DoubleClick(window, TodayLineX, TodayLineY);
-        ::usleep(static_cast<useconds_t>(delayMicroseconds));
+        Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
+        if (delayMicroseconds)
+            ::usleep(static_cast<useconds_t>(*delayMicroseconds));
+        else
+            Screen().WaitUntil([&] { return Files().Read("ichi.txt") == newPosition; }, Session::Timeout);
         ::kill(*program, SIGKILL);
         EXPECT_EQ(Program().WaitForExit(), 128 + SIGKILL);
 
         const auto saved = Files().Read("ichi.txt");
-        ASSERT_TRUE(saved == OldPosition || saved == newPosition) << "ichi.txt holds " << saved.value_or("nothing");
-        sawNew += saved == newPosition ? 1 : 0;
+        if (delayMicroseconds)
+            ASSERT_TRUE(saved == OldPosition || saved == newPosition) << "ichi.txt holds " << saved.value_or("nothing");
+        else
+            ASSERT_EQ(saved, newPosition) << "expected the finished save's place";
     }
-    std::printf("the kill came after the save %d times out of 10\n", sawNew);
 
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
     const WindowId window = MainWindow();
     EXPECT_EQ(Screen().PlacesShown(window).back(), (std::pair{200, 100})) << "expected the next start at the place";
     CloseAndExpectExit(window);

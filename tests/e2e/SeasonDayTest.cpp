@@ -3,6 +3,7 @@
 #include "tests/e2e/CodeStrip.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
@@ -47,7 +48,7 @@ protected:
     {
         Files().Write("nittei.txt", text + "\r\n");
         Files().Write("ichi.txt", PositionFile(1500, 3000));
-        Program().Start({{"2009-04-07 12:00:00", "UTC"}, {}, {}});
+        Program().Start({layout::SeasonStart, {}, {}});
         const WindowId window = MainWindow();
         const Image look = Look(window);
         CloseAndExpectExit(window);

@@ -17,13 +17,13 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 // Written by hand: the program's own rewrite of the same place differs in its bytes.
 constexpr const char* HandWritten = " 1500 , 3000\r\n";
 
@@ -44,7 +44,7 @@ TEST_F(StandingFileTest, APositionFileThatLinksElsewhereIsUpdatedThroughTheLink)
     std::ofstream(linked, std::ios::binary) << HandWritten;
     Files().Write("nittei.txt", CodedSchedule(183));
     fs::create_symlink(linked, Files().ProgramDirectory() / "ichi.txt");
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
     const WindowId window = MainWindow();
     EXPECT_EQ(Screen().PlacesShown(window).back(), (std::pair{200, 100})) << "expected the place read through the link";
 
@@ -61,7 +61,7 @@ TEST_F(StandingFileTest, WhatKilledSavesLeftGoesAtTheNextSave)
 {
     const fs::path elsewhere = Files().Root() / "elsewhere.txt";
     std::ofstream(elsewhere, std::ios::binary) << "elsewhere";
-    StartWith(183, May1);
+    StartWith(183, layout::May1);
     // Files that no save holds any more, whatever the process ids in their names.
     Files().Write("ichi.txt.4294967292.0.tmp", "9\r\n");
     Files().Write("ichi.txt.1.0.tmp", "9\r\n");
@@ -97,7 +97,7 @@ TEST_P(ScheduleThatIsNoFileTest, BoxSaysItIsNoRegularFile)
 {
     Files().Write("ichi.txt", PositionFile(1500, 3000));
     GetParam().Make(Files().ProgramDirectory() / "nittei.txt");
-    Program().Start({May1, {}, {}});
+    Program().Start({layout::May1, {}, {}});
 
     const WindowId box = ExpectMessageBoxNaming("Not a regular file", "nittei.txt");
     EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
@@ -117,7 +117,7 @@ protected:
     {
         Files().Write("nittei.txt", CodedSchedule(183));
         Files().Write("ichi.txt", HandWritten);
-        Program().Start({May1, {}, {}});
+        Program().Start({layout::May1, {}, {}});
         window = MainWindow();
         const fs::path output = Files().WorkDirectory() / "holder.log";
         std::optional<ChildProcess> holder =

@@ -2,6 +2,7 @@
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 
 namespace e2e {
 namespace {
@@ -50,7 +51,7 @@ TEST_P(StartFailureTest, BoxNamesTheErrorAndNothingElseShowsOrChanges)
     if (failure.Position)
         Files().Write("ichi.txt", *failure.Position);
     const auto before = Files().Snapshot();
-    Program().Start({{"2009-05-01 12:00:00", "UTC"}, {}, {}});
+    Program().Start({layout::May1, {}, {}});
 
     const WindowId box = ExpectMessageBoxNaming(failure.Error, failure.File);
     EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";

@@ -3,12 +3,11 @@
 #include "tests/e2e/CodeStrip.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
 namespace {
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 using layout::Pixel;
 
@@ -16,7 +15,7 @@ class NormalStartTest : public ProgramTest {};
 
 TEST_F(NormalStartTest, ShowsAtTheSavedPlaceWithTodaysEntryAndTheRestOfTheSeason)
 {
-    StartWith(183, May1, 1500, 3000);
+    StartWith(183, layout::May1, 1500, 3000);
     const WindowId window = MainWindow();
     const Image client = Look(window);
 
@@ -40,7 +39,7 @@ TEST_F(NormalStartTest, ShowsAtTheSavedPlaceWithTodaysEntryAndTheRestOfTheSeason
 // a bold face made from a regular one adds one. A code strip's cells measure it.
 TEST_F(NormalStartTest, TheTodayLineAndTheListDrawInTheirFontSizes)
 {
-    StartWith(183, May1);
+    StartWith(183, layout::May1);
     const Image client = Look(MainWindow());
     const auto rows = ReadListRows(client);
     ASSERT_GE(rows.size(), 2u) << "the list shows " << Describe(rows);
@@ -56,7 +55,7 @@ TEST_F(NormalStartTest, TheTodayLineAndTheListDrawInTheirFontSizes)
 
 TEST_F(NormalStartTest, ColoursAndFrameLinesStandWhereTheLayoutPutsThem)
 {
-    StartWith(183, May1);
+    StartWith(183, layout::May1);
     const Image client = Look(MainWindow());
 
     struct Sample {

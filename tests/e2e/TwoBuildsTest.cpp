@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/e2e/NativeLauncher.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/Session.h"
 #include "tests/e2e/WindowReading.h"
@@ -24,8 +25,6 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 
 enum class Build { Linux, Windows };
 
@@ -93,8 +92,8 @@ TEST_P(TwoBuildsInOneFolderTest, ACloseDuringTheOtherCopysSaveLeavesThatSaveAlon
     const bool linuxSlowed = GetParam().Slowed == Build::Linux;
     Sandbox& files = session_.Files();
     const fs::path gate = files.WorkDirectory() / "gate";
-    const StartOptions plain{May1, {}, {}};
-    const StartOptions slowed{May1, {}, {{"LD_PRELOAD", std::string(FakeTimeLibrary) + " " + BRIMSEL_E2E_SYNC_GATE},
+    const StartOptions plain{layout::May1, {}, {}};
+    const StartOptions slowed{layout::May1, {}, {{"LD_PRELOAD", std::string(FakeTimeLibrary) + " " + BRIMSEL_E2E_SYNC_GATE},
                                          {"BRIMSEL_SYNC_GATE", gate.string()}}};
 
     windows_.Install(files.ProgramDirectory());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/ProgramTest.h"
 
 namespace e2e {
@@ -18,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const LocalTime May1{"2009-05-01 12:00:00", "UTC"};
 constexpr const char* SocketName = "brimsel-wayland";
 
 std::string Contents(const fs::path& file)
@@ -70,7 +70,7 @@ TEST_P(WaylandTest, TheEndOfASessionKeepsThePositionFileByteForByte)
     const std::string position = "1500\r\n3000\r\n";
     Files().Write("ichi.txt", position);
     // The protocol's trace tells when the window has shown: a buffer attached after its first configure.
-    Program().Start({May1,
+    Program().Start({layout::May1,
                      {},
                      {{"DISPLAY", ""},
                       {"QT_QPA_PLATFORM", "wayland"},

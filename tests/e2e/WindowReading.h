@@ -27,6 +27,14 @@ inline constexpr Rgb LineColour{0, 0, 0};
 inline constexpr Rgb TodayLineText{128, 64, 0};
 inline constexpr Rgb ListText{128, 0, 0};
 
+// A point of the client area, in pixels.
+struct ClientPoint {
+    int X, Y;
+};
+// The blank right end of the today line, far from its text but inside the today frame: where a
+// user double-clicks to refresh.
+inline constexpr ClientPoint TodayLineBlankEnd{200, 32};
+
 // A line in twips as the layout gives it; every pixel between its ends must be the line colour.
 struct Line {
     const char* Name;

@@ -83,6 +83,7 @@ private slots:
     void otherClicksDoNothing();
     void closeWritesThePlaceOnce();
     void aFailedRefreshIsReportedAndWritesNothingMore();
+    void aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused_data();
     void aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused();
 };
 
@@ -260,14 +261,30 @@ void FormWidgetTest::aFailedRefreshIsReportedAndWritesNothingMore()
     QCOMPARE(program.files.Read("ichi.txt"), std::string("1500\r\n3000\r\n"));
 }
 
+// The window system carries places as 16-bit pixels; the Windows build refuses the same ones.
+void FormWidgetTest::aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused_data()
+{
+    QTest::addColumn<float>("twips");
+    QTest::addColumn<bool>("placeable");
+    QTest::newRow("Highest") << 32767 * 15.0f << true;
+    QTest::newRow("BeyondTheHighest") << 32768 * 15.0f << false;
+    QTest::newRow("Lowest") << -32768 * 15.0f << true;
+    QTest::newRow("BeyondTheLowest") << -32769 * 15.0f << false;
+    QTest::newRow("Infinite") << std::numeric_limits<float>::infinity() << false;
+    QTest::newRow("NotANumber") << std::numeric_limits<float>::quiet_NaN() << false;
+    QTest::newRow("Huge") << 1e30f << false;
+}
+
 void FormWidgetTest::aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused()
 {
+    QFETCH(float, twips);
+    QFETCH(bool, placeable);
     Program program;
-    for (const float twips : {32767.0f * 15, -32768.0f * 15 + 1})
-        QVERIFY(program.window.SetTop(twips));
-    for (const float twips : {32768.0f * 15, -32769.0f * 15, std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN(), 1e30f})
-        QVERIFY(!program.window.SetLeft(twips));
+    const QPoint before = program.window.pos();
+    QCOMPARE(program.window.SetTop(twips), placeable);
+    QCOMPARE(program.window.SetLeft(twips), placeable);
+    if (!placeable)
+        QCOMPARE(program.window.pos(), before);
 }
 
 QTEST_MAIN(FormWidgetTest)

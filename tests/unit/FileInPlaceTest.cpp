@@ -1,114 +1,129 @@
-// What stands in place of a data file at a load: a directory, a symbolic link to nothing, a file
-// that the user may not read, a pipe, or a link to a device that never ends. The load stops with an error that names the file, the window stays
-// as it was, and the other file keeps its bytes.
+// What stands in place of a data file at a load: nothing, a directory, and on Linux a symbolic
+// link to nothing, a file that the user may not read, a pipe, or a link to a device that never
+// ends. The load stops with an error that names the file, the window stays as it was, and both
+// files stand as they stood.
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
 
-#include "FakeHost.h"
+#include "FormOnFiles.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
+#ifndef _WIN32
 #include "Unprivileged.h"
+#endif
 #include "app/Form1.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
-using namespace std::chrono;
 
 namespace {
 
-enum class Standing { Directory, DanglingLink, Unreadable, Pipe, LinkToADevice };
+enum class Standing { Missing, Directory, DanglingLink, Unreadable, Pipe, LinkToADevice };
 
-struct FileInPlace {
+struct InPlace {
     const char* name;
-    const char* file;
     Standing standing;
     platform::ErrorKind error;
 };
 
-std::ostream& operator<<(std::ostream& out, const FileInPlace& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const InPlace& c) { return out << c.name; }
 
-void Put(const tests::TestDirectory& files, const FileInPlace& c)
+const InPlace Standings[] = {
+    {"IsMissing", Standing::Missing, platform::ErrorKind::FileNotFound},
+    {"IsADirectory", Standing::Directory, platform::ErrorKind::NotAFile},
+#ifndef _WIN32
+    {"IsADanglingLink", Standing::DanglingLink, platform::ErrorKind::FileNotFound},
+    {"IsUnreadable", Standing::Unreadable, platform::ErrorKind::AccessDenied},
+    {"IsAPipe", Standing::Pipe, platform::ErrorKind::NotAFile},
+    {"IsALinkToADevice", Standing::LinkToADevice, platform::ErrorKind::NotAFile},
+#endif
+};
+
+void Put(const tests::TestDirectory& files, const std::string& file, Standing standing)
 {
-    const auto path = files.Path() / c.file;
-    switch (c.standing) {
-    case Standing::Directory:
+    const auto path = files.Path() / file;
+    if (standing != Standing::Unreadable)
         std::filesystem::remove(path);
+    switch (standing) {
+    case Standing::Missing:
+        break;
+    case Standing::Directory:
         std::filesystem::create_directory(path);
         break;
     case Standing::DanglingLink:
-        std::filesystem::remove(path);
         std::filesystem::create_symlink(files.Path() / "gone.txt", path);
         break;
     case Standing::Unreadable:
         std::filesystem::permissions(path, std::filesystem::perms::none);
         break;
     case Standing::Pipe:
-        std::filesystem::remove(path);
+#ifndef _WIN32
         ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+#endif
         break;
     case Standing::LinkToADevice:
-        std::filesystem::remove(path);
         std::filesystem::create_symlink("/dev/zero", path);
         break;
     }
 }
 
-class FileInPlaceTest : public testing::TestWithParam<FileInPlace> {};
+// Permission bits stop no root: on Linux the load runs as a user whom they stop. The Windows build
+// has no unreadable case.
+std::string AsAnOrdinaryUser(const tests::TestDirectory& files, const std::function<std::string()>& job)
+{
+#ifdef _WIN32
+    static_cast<void>(files);
+    return job();
+#else
+    tests::GiveToUnprivilegedUser(files.Path());
+    return tests::RunUnprivileged(job);
+#endif
+}
+
+class FileInPlaceTest : public testing::TestWithParam<std::tuple<const char*, InPlace>> {};
 
 TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
 {
-    const FileInPlace& c = GetParam();
+    const auto& [file, c] = GetParam();
+    const std::string other = file == std::string("nittei.txt") ? "ichi.txt" : "nittei.txt";
     tests::TestDirectory files;
     files.Write("nittei.txt", "a\r\nb\r\n");
     files.Write("ichi.txt", "960\r\n480\r\n");
-    Put(files, c);
-    tests::GiveToUnprivilegedUser(files.Path());
+    Put(files, file, c.standing);
+    const std::string otherBytes = files.Read(other);
+    const auto stood = std::filesystem::symlink_status(files.Path() / file).type();
 
-    const std::string outcome = tests::RunUnprivileged([&] {
-        const tests::FixedDirectory directory(files.Path());
-        const tests::FixedClock clock{2009y / April / 7};
-        tests::RecordingWindow window;
-        app::Form1 form(window, clock, directory);
+    const std::string outcome = AsAnOrdinaryUser(files, [&] {
+        tests::FormOnFiles program(files.Path());
         try {
-            form.Form_Load();
+            program.form.Form_Load();
             return std::string("loaded");
         } catch (const platform::ProgramError& error) {
-            return std::string(error.what()) + (window.calls.empty() ? "" : "\nthe window changed");
+            return std::string(error.what()) + (program.window.calls.empty() ? "" : "\nthe window changed");
         }
     });
 
     EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) + "\nFile: " +
-                           tests::PathText(files.Path() / c.file) +
+                           tests::PathText(files.Path() / file) +
                            (c.standing == Standing::Directory ? "\nIt is a directory." : ""));
-    if (c.file == std::string("nittei.txt")) {
-        EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
-    }
+    EXPECT_EQ(std::filesystem::symlink_status(files.Path() / file).type(), stood) << "expected " << file << " as it stood";
+    EXPECT_EQ(files.Read(other), otherBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, FileInPlaceTest,
-    testing::Values(
-        FileInPlace{"ScheduleIsADirectory", "nittei.txt", Standing::Directory, platform::ErrorKind::NotAFile},
-        FileInPlace{"ScheduleIsADanglingLink", "nittei.txt", Standing::DanglingLink,
-                    platform::ErrorKind::FileNotFound},
-        FileInPlace{"ScheduleIsUnreadable", "nittei.txt", Standing::Unreadable,
-                    platform::ErrorKind::AccessDenied},
-        FileInPlace{"ScheduleIsAPipe", "nittei.txt", Standing::Pipe, platform::ErrorKind::NotAFile},
-        FileInPlace{"ScheduleIsALinkToADevice", "nittei.txt", Standing::LinkToADevice,
-                    platform::ErrorKind::NotAFile},
-        FileInPlace{"PositionIsADirectory", "ichi.txt", Standing::Directory, platform::ErrorKind::NotAFile},
-        FileInPlace{"PositionIsADanglingLink", "ichi.txt", Standing::DanglingLink,
-                    platform::ErrorKind::FileNotFound},
-        FileInPlace{"PositionIsUnreadable", "ichi.txt", Standing::Unreadable,
-                    platform::ErrorKind::AccessDenied},
-        FileInPlace{"PositionIsAPipe", "ichi.txt", Standing::Pipe, platform::ErrorKind::NotAFile},
-        FileInPlace{"PositionIsALinkToADevice", "ichi.txt", Standing::LinkToADevice,
-                    platform::ErrorKind::NotAFile}),
-    [](const testing::TestParamInfo<FileInPlace>& info) { return info.param.name; });
+    Files, FileInPlaceTest, testing::Combine(testing::Values("nittei.txt", "ichi.txt"), testing::ValuesIn(Standings)),
+    [](const testing::TestParamInfo<FileInPlaceTest::ParamType>& info) {
+        const bool schedule = std::get<0>(info.param) == std::string("nittei.txt");
+        return std::string(schedule ? "Schedule" : "Position") + std::get<1>(info.param).name;
+    });
 
 }  // namespace

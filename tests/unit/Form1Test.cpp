@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FakeHost.h"
@@ -132,26 +136,59 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
     EXPECT_TRUE(window.calls.empty());
 }
 
-TEST_F(Form1Test, ARefreshThatCannotSaveDoesNotReload)
+// What may stand in the save's way at a refresh or a close: a directory at the position file, or
+// directories at every temporary name beside it. The save stops with an error that names
+// ichi.txt, what stood stays, and a refresh does not reload.
+enum class Handler { Refresh, Close };
+enum class Block { DirectoryAtThePositionFile, DirectoriesAtEveryTemporaryName };
+
+const char* Name(Handler handler) { return handler == Handler::Refresh ? "Refresh" : "Close"; }
+const char* Name(Block block)
 {
+    return block == Block::DirectoryAtThePositionFile ? "ADirectoryAtThePositionFile" : "DirectoriesAtEveryTemporaryName";
+}
+void PrintTo(Handler handler, std::ostream* out) { *out << Name(handler); }
+void PrintTo(Block block, std::ostream* out) { *out << Name(block); }
+
+class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<std::tuple<Handler, Block>> {};
+
+TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
+{
+    const auto [handler, block] = GetParam();
     form.Form_Load();
-    std::filesystem::remove(files.Path() / "ichi.txt");
-    std::filesystem::create_directory(files.Path() / "ichi.txt");
+    if (block == Block::DirectoryAtThePositionFile) {
+        std::filesystem::remove(files.Path() / "ichi.txt");
+        std::filesystem::create_directory(files.Path() / "ichi.txt");
+    } else {
+        tests::BlockTemporaryNames(files.Path(), "ichi.txt");
+    }
     files.Write("nittei.txt", "x\r\ny\r\n");
+    window.top = 600;
     window.calls.clear();
-    EXPECT_THAT([&] { form.Label2_DblClick(); }, tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
-    EXPECT_TRUE(window.calls.empty());
+    std::int16_t cancel = 0;
+
+    EXPECT_THAT(
+        [&] {
+            if (handler == Handler::Refresh)
+                form.Label2_DblClick();
+            else
+                form.Form_Unload(cancel);
+        },
+        tests::Raises(tests::IsError(platform::ErrorKind::NotAFile, tests::FilePathOf(files.Path() / "ichi.txt"))));
+    if (block == Block::DirectoryAtThePositionFile)
+        EXPECT_TRUE(std::filesystem::is_directory(files.Path() / "ichi.txt"));
+    else
+        EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_TRUE(window.calls.empty()) << "expected no reload";
     EXPECT_EQ(window.todayLine, "b");
 }
 
-TEST_F(Form1Test, ACloseThatCannotSaveFailsAndLeavesTheOldFile)
-{
-    form.Form_Load();
-    tests::BlockTemporaryNames(files.Path(), "ichi.txt");
-    window.top = 600;
-    std::int16_t cancel = 1;
-    EXPECT_THAT([&] { form.Form_Unload(cancel); }, tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
-    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveBlockedTest,
+    testing::Combine(testing::Values(Handler::Refresh, Handler::Close),
+                     testing::Values(Block::DirectoryAtThePositionFile, Block::DirectoriesAtEveryTemporaryName)),
+    [](const testing::TestParamInfo<SaveBlockedTest::ParamType>& info) {
+        return std::string(Name(std::get<0>(info.param))) + "With" + Name(std::get<1>(info.param));
+    });
 
 }  // namespace

@@ -1,22 +1,57 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "textfile/NumberText.h"
 
 namespace {
 
+// A case's name from the number's text, so that a run names the same case the same way each time:
+// its place in the table, then the text's first characters with a sign or point spelled out.
+std::string TextName(std::string_view text, std::size_t index)
+{
+    std::string name = std::to_string(index) + "_";
+    for (const char c : text.substr(0, 24)) {
+        if (c == '-')
+            name += "Minus";
+        else if (c == '+')
+            name += "Plus";
+        else if (c == '.')
+            name += "Point";
+        else if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    }
+    return name;
+}
+
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    return TextName(info.param.text, info.index);
+}
+
+// A case as a run lists it: its text, cut where it runs long.
+void PrintText(std::string_view text, std::ostream* out)
+{
+    *out << '"' << text.substr(0, 40) << (text.size() > 40 ? "...\"" : "\"");
+}
+
 struct WrittenCase {
     float value;
     const char* text;
 };
+
+void PrintTo(const WrittenCase& c, std::ostream* out) { PrintText(c.text, out); }
 
 class FormatNumberTest : public testing::TestWithParam<WrittenCase> {};
 
@@ -35,12 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest,
                                          WrittenCase{12345678, "12345678"},
                                          WrittenCase{0.5f, "0.5"}, WrittenCase{-0.1f, "-0.1"},
                                          WrittenCase{3.4e38f, "3.4e+38"},
-                                         WrittenCase{1e-30f, "1e-30"}));
+                                         WrittenCase{1e-30f, "1e-30"}),
+                         CaseName<WrittenCase>);
 
 struct ReadCase {
     const char* text;
     float value;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { PrintText(c.text, out); }
 
 class ParseNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -59,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest,
                                          ReadCase{"-", 0}, ReadCase{".", 0}, ReadCase{"nan", 0},
                                          ReadCase{"-inf", 0}, ReadCase{"1e30", 1e30f},
                                          ReadCase{"1e39", Infinity}, ReadCase{"-1e39", -Infinity},
-                                         ReadCase{"1e-50", 0}));
+                                         ReadCase{"1e-50", 0}),
+                         CaseName<ReadCase>);
 
 // Every float that the writer writes reads back as itself.
 TEST(NumberText, RoundTripsAcrossTheRangeOfFloats)
@@ -78,6 +117,8 @@ struct ExtremeCase {
     std::string text;
     float value;
 };
+
+void PrintTo(const ExtremeCase& c, std::ostream* out) { PrintText(c.text, out); }
 
 class ExtremeTextTest : public testing::TestWithParam<ExtremeCase> {};
 
@@ -102,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCase{"1.40129846432481707092372958328991613128e-45",
                                 std::numeric_limits<float>::denorm_min()},
                     ExtremeCase{"0.000000000000000000000000000000000000011754942106924410754870294448492873488270524287458933338571745305715888704756403663683603619384765625",
-                                std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}));
+                                std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}),
+    CaseName<ExtremeCase>);
 
 // Texts far longer than any the reader keeps: its value decided only by digits far out, a tie
 // that stays one over a million zeros, leading zeros of any length, and an exponent at its limits

@@ -62,14 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-TEST(ReadPosition, AMissingFileIsNotFound)
-{
-    tests::TestDirectory directory;
-    EXPECT_THAT([&] { placement::ReadPosition(tests::FilePathOf(directory.Path())); },
-                tests::Raises(tests::IsError(platform::ErrorKind::FileNotFound)));
-    EXPECT_FALSE(directory.Exists("ichi.txt"));
-}
-
 class SavePositionTest : public testing::TestWithParam<float> {};
 
 // What the window reports is written and reads back as the very same value.
@@ -109,30 +101,6 @@ TEST(SavePosition, CreatesAMissingFile)
     window.left = 480;
     placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
     EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
-}
-
-// A save that cannot finish leaves the old file as it was.
-TEST(SavePosition, AFailedSaveLeavesTheOldFile)
-{
-    tests::TestDirectory directory;
-    directory.Write("ichi.txt", "960\r\n480\r\n");
-    tests::BlockTemporaryNames(directory.Path(), "ichi.txt");
-    tests::RecordingWindow window;
-    window.top = 600;
-    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(directory.Path())); },
-                tests::Raises(testing::Property(&platform::ProgramError::File,
-                                                tests::FilePathOf(directory.Path() / "ichi.txt"))));
-    EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
-}
-
-TEST(SavePosition, ADirectoryInPlaceOfTheFileIsNoFile)
-{
-    tests::TestDirectory directory;
-    std::filesystem::create_directory(directory.Path() / "ichi.txt");
-    tests::RecordingWindow window;
-    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(directory.Path())); },
-                tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
-    EXPECT_TRUE(std::filesystem::is_directory(directory.Path() / "ichi.txt"));
 }
 
 TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)

@@ -58,18 +58,4 @@ TEST_F(ReadScheduleTest, LeavesTheEntriesThatAShorterFileDoesNotReach)
     EXPECT_EQ(entries.At(0), "new 0");
 }
 
-TEST_F(ReadScheduleTest, AMissingFileIsNotFound)
-{
-    EXPECT_THAT([&] { schedule::ReadSchedule(tests::FilePathOf(directory.Path()), entries); },
-                tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::FileNotFound),
-                                             tests::SaysInEnglish((directory.Path() / "nittei.txt").string()))));
-}
-
-TEST_F(ReadScheduleTest, ADirectoryInPlaceOfTheFileIsNoFile)
-{
-    std::filesystem::create_directory(directory.Path() / "nittei.txt");
-    EXPECT_THAT([&] { schedule::ReadSchedule(tests::FilePathOf(directory.Path()), entries); },
-                tests::Raises(tests::IsError(platform::ErrorKind::NotAFile)));
-}
-
 }  // namespace

@@ -3,23 +3,23 @@
 // program killed in the middle of a save. The old position file always stays whole, and where the
 // save fails, the error says why and names the file, and the display stays as it was.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "FakeHost.h"
+#include "FormOnFiles.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
 #include "Unprivileged.h"
@@ -56,17 +56,15 @@ const Handler Handlers[] = {
 // error's text, and says so where the window changed after the fault.
 std::string SaveAfterFault(const fs::path& folder, const std::function<void()>& fault, const Handler& handler)
 {
-    const tests::FixedDirectory directory(folder);
-    const tests::FixedClock clock{2009y / April / 7};
-    tests::RecordingWindow window;
-    app::Form1 form(window, clock, directory);
-    form.Form_Load();
+    tests::FormOnFiles program(folder);
+    tests::RecordingWindow& window = program.window;
+    program.form.Form_Load();
     window.top = 600;
     window.left = -150;
     window.calls.clear();
     fault();
     try {
-        handler.run(form);
+        handler.run(program.form);
         return "saved";
     } catch (const platform::ProgramError& error) {
         return std::string(error.what()) + (window.calls.empty() ? "" : "\nthe window changed");
@@ -157,106 +155,63 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
 
-// A file system of a few pages of its own, gone with the test.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const fs::path& where) : where_(where)
-    {
-        fs::create_directory(where_);
-        if (mount("tmpfs", where_.c_str(), "tmpfs", 0, "size=64k") != 0)
-            failure_ = std::strerror(errno);
-    }
-    // From now on nothing may write it, as a medium mounted read-only.
-    void MakeReadOnly() const
-    {
-        ASSERT_EQ(mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
-            << std::strerror(errno);
-    }
-    ~SmallFileSystem()
-    {
-        if (failure_.empty())
-            umount2(where_.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    const std::string& Failure() const { return failure_; }
-
-    // Fills what is left of it with one file.
-    void Fill() const
-    {
-        const int fd = open((where_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0) << std::strerror(errno);
-        const std::string block(4096, 'f');
-        while (write(fd, block.data(), block.size()) > 0) {
-        }
-        while (write(fd, "f", 1) > 0) {
-        }
-        EXPECT_EQ(errno, ENOSPC);
-        close(fd);
-    }
-
-private:
-    fs::path where_;
-    std::string failure_;
+// A file system of its own that the save cannot write: full to the last byte, or read-only, which
+// is told as such, not as a denied access, since no rights would help there.
+struct SmallDiskFault {
+    const char* name;
+    void (tests::SmallFileSystem::*fault)() const;
+    std::string error;
+    std::string more;  // what the message adds after the file
 };
 
-TEST(SaveFault, AFullDiskFailsWithDiskFullAndLeavesTheOldFile)
+std::ostream& operator<<(std::ostream& out, const SmallDiskFault& c) { return out << c.name; }
+
+class SmallDiskFaultTest : public testing::TestWithParam<SmallDiskFault> {};
+
+TEST_P(SmallDiskFaultTest, FailsWithTheReasonAndLeavesTheOldFile)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can mount the small file system that this test fills";
+    const SmallDiskFault& c = GetParam();
     tests::TestDirectory files;
-    const fs::path folder = files.Path() / "full";
-    SmallFileSystem disk(folder);
+    const fs::path folder = files.Path() / "small";
+    tests::SmallFileSystem disk(folder, "64k");
     if (!disk.Failure().empty())
         GTEST_SKIP() << "cannot mount a small file system: " << disk.Failure();
-    files.Write("full/nittei.txt", "a\r\nb\r\n");
-    files.Write("full/ichi.txt", OldPosition);
-    disk.Fill();
+    files.Write("small/nittei.txt", "a\r\nb\r\n");
+    files.Write("small/ichi.txt", OldPosition);
+    (disk.*c.fault)();
 
     for (const Handler& handler : Handlers) {
         SCOPED_TRACE(handler.name);
         EXPECT_EQ(SaveAfterFault(folder, [] {}, handler),
-                  std::string("Disk full\nFile: ") + tests::PathText(folder / "ichi.txt"));
-        EXPECT_EQ(files.Read("full/ichi.txt"), OldPosition);
+                  c.error + "\nFile: " + tests::PathText(folder / "ichi.txt") + c.more);
+        EXPECT_EQ(files.Read("small/ichi.txt"), OldPosition);
         EXPECT_EQ(tests::TemporaryFiles(folder), std::vector<std::string>{});
     }
 }
 
-// A read-only file system is told as such, not as a denied access: no rights would help there.
-TEST(SaveFault, AReadOnlyFileSystemIsNamedAndLeavesTheOldFile)
+INSTANTIATE_TEST_SUITE_P(
+    Disks, SmallDiskFaultTest,
+    testing::Values(SmallDiskFault{"AFullDiskFailsWithDiskFullAndLeavesTheOldFile", &tests::SmallFileSystem::Fill,
+                                   "Disk full", ""},
+                    SmallDiskFault{"AReadOnlyFileSystemIsNamedAndLeavesTheOldFile",
+                                   &tests::SmallFileSystem::MakeReadOnly, "Read-only file system", FolderAdvice}),
+    [](const testing::TestParamInfo<SmallDiskFault>& info) { return info.param.name; });
+
+// Where no position file stands yet on a read-only file system, the temporary file is the first
+// that cannot be made.
+TEST(SaveFault, AReadOnlyFileSystemWithoutAPositionFileNamesTheTemporaryFile)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can mount the file system that this test makes read-only";
     tests::TestDirectory files;
-    const fs::path folder = files.Path() / "readonly";
-    SmallFileSystem disk(folder);
-    if (!disk.Failure().empty())
-        GTEST_SKIP() << "cannot mount a file system: " << disk.Failure();
-    files.Write("readonly/nittei.txt", "a\r\nb\r\n");
-    files.Write("readonly/ichi.txt", OldPosition);
-    disk.MakeReadOnly();
-    const std::string expected = "Read-only file system\nFile: " + tests::PathText(folder / "ichi.txt");
-
-    for (const Handler& handler : Handlers) {
-        SCOPED_TRACE(handler.name);
-        EXPECT_EQ(SaveAfterFault(folder, [] {}, handler), expected + FolderAdvice);
-        EXPECT_EQ(files.Read("readonly/ichi.txt"), OldPosition);
-        EXPECT_EQ(tests::TemporaryFiles(folder), std::vector<std::string>{});
-    }
-
-    // Where no position file stands yet, the temporary file is the first that cannot be made.
     const fs::path empty = files.Path() / "empty";
-    SmallFileSystem bare(empty);
+    tests::SmallFileSystem bare(empty, "64k");
+    if (!bare.Failure().empty())
+        GTEST_SKIP() << "cannot mount a small file system: " << bare.Failure();
     bare.MakeReadOnly();
     tests::RecordingWindow window;
-    try {
-        placement::SavePosition(window, tests::FixedDirectory(empty));
-        ADD_FAILURE() << "expected the save to fail";
-    } catch (const platform::ProgramError& error) {
-        EXPECT_EQ(std::string(error.what()), "Read-only file system\nFile: " + tests::PathText(empty / "ichi.txt") +
-                                                 TemporaryNotMade + FolderAdvice);
-    }
+    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(empty)); },
+                tests::Raises(testing::ResultOf([](const platform::ProgramError& error) { return std::string(error.what()); },
+                                                "Read-only file system\nFile: " + tests::PathText(empty / "ichi.txt") +
+                                                    TemporaryNotMade + FolderAdvice)));
 }
 
 // The save in a loop, killed at one moment after another: each time the file holds one whole save.

@@ -154,12 +154,6 @@ const StandingCase StandingCases[] = {
          EXPECT_TRUE(fs::is_symlink(f.File("ichi.txt")));
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
-    {"ADirectoryAtThePositionFile",
-     [](const Folders& f) {
-         fs::remove(f.File("ichi.txt"));
-         fs::create_directory(f.File("ichi.txt"));
-     },
-     "Not a regular file", [](const Folders& f) { EXPECT_TRUE(fs::is_directory(f.File("ichi.txt"))); }},
     {"AFileThatAKilledSaveOfThisProcessIdLeft",
      [](const Folders& f) { f.program.Write(TemporaryName(textfile::ThisProcessId()), "9"); },
      nullptr,
@@ -255,9 +249,6 @@ const StandingCase StandingCases[] = {
          SavedInPlace(f);
          EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(textfile::ThisProcessId()))));
      }},
-    {"DirectoriesAtEveryTemporaryName",
-     [](const Folders& f) { tests::BlockTemporaryNames(f.program.Path(), "ichi.txt"); }, "Not a regular file",
-     [](const Folders& f) { EXPECT_EQ(Bytes(f.File("ichi.txt")), OldPosition); }},
 };
 
 class SaveInPlaceTest : public testing::TestWithParam<StandingCase> {};

@@ -107,7 +107,9 @@ TEST_F(ProgramResources, TheVersionInformationNamesTheProgram)
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), 1);
+    EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), BRIMSEL_VERSION_MAJOR);
+    EXPECT_EQ(LOWORD(fixed->dwFileVersionMS), BRIMSEL_VERSION_MINOR);
+    EXPECT_EQ(HIWORD(fixed->dwFileVersionLS), BRIMSEL_VERSION_PATCH);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 
     wchar_t* description = nullptr;
