@@ -7,16 +7,13 @@ BackBuffer::BackBuffer(HDC screen, int width, int height) : screen_(screen), wid
     bitmap_.reset(CreateCompatibleBitmap(screen, width, height));
     if (!bitmap_)
         return;
+    // Without a device context, as without the bitmap, the paint goes to the screen.
     memory_ = CreateCompatibleDC(screen);
-    if (!memory_)
-        return;
     oldBitmap_ = SelectObject(memory_, bitmap_.get());
 }
 
 BackBuffer::~BackBuffer()
 {
-    if (!memory_)
-        return;
     SelectObject(memory_, oldBitmap_);
     DeleteDC(memory_);
 }

@@ -32,9 +32,14 @@ namespace {
 constexpr std::string_view FormName = "Form1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// The STATIC class's own procedure, which the labels' windows ask what a screen reader asks; the
-// same for every label of every window, it is read once.
-WNDPROC staticProcedure = nullptr;
+// The STATIC class's own procedure, which the labels' windows ask what a screen reader asks: the
+// system's class, the same for every label of every window.
+const WNDPROC staticProcedure = [] {
+    WNDCLASSEXW staticClass = {};
+    staticClass.cbSize = sizeof staticClass;
+    GetClassInfoExW(nullptr, L"STATIC", &staticClass);
+    return staticClass.lpfnWndProc;
+}();
 
 // A label's window never paints: the form paints what shows there in the same pass as the rest,
 // where a window of its own would cost a paint and a copy to the screen of its own, at every start.
@@ -71,17 +76,6 @@ HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric)
 [[noreturn]] void Refuse(platform::ErrorNote note, std::string_view name)
 {
     throw platform::ProgramError(platform::ErrorKind::WindowNotCreated, {}, platform::NoteText(note, name));
-}
-
-void ReadStaticProcedure()
-{
-    if (staticProcedure)
-        return;
-    WNDCLASSEXW staticClass = {};
-    staticClass.cbSize = sizeof staticClass;
-    if (!GetClassInfoExW(nullptr, L"STATIC", &staticClass))
-        Refuse(platform::ErrorNote::WindowClass, "STATIC");
-    staticProcedure = staticClass.lpfnWndProc;
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
@@ -153,7 +147,6 @@ MainWindow::~MainWindow()
 
 void MainWindow::Create(HINSTANCE instance)
 {
-    ReadStaticProcedure();
     RegisterWindowClass(instance, WindowProcedure);
     instance_ = instance;
     const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
@@ -352,7 +345,7 @@ bool MainWindow::PaintCoversTheList(const RECT& listArea) const
 {
     const RegionHandle update(CreateRectRgn(0, 0, 0, 0));
     const RegionHandle uncovered(CreateRectRgnIndirect(&listArea));
-    return update && uncovered && GetUpdateRgn(window_, update.get(), FALSE) != ERROR &&
+    return GetUpdateRgn(window_, update.get(), FALSE) != ERROR &&
            CombineRgn(uncovered.get(), uncovered.get(), update.get(), RGN_DIFF) == NULLREGION;
 }
 

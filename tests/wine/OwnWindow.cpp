@@ -1,5 +1,7 @@
 #include "OwnWindow.h"
 
+#include "frontend/win32/MainWindowClass.h"
+
 namespace winetests {
 
 HWND OwnMainWindow()
@@ -10,7 +12,7 @@ HWND OwnMainWindow()
         [](HWND window, LPARAM result) {
             wchar_t className[64] = {};
             GetClassNameW(window, className, 64);
-            if (std::wstring(className) != L"TodaysBrimsel2009Form1")
+            if (std::wstring(className) != win32ui::MainWindowClass)
                 return TRUE;
             *reinterpret_cast<HWND*>(result) = window;
             return FALSE;
