@@ -8,6 +8,7 @@
 
 #include "OwnWindow.h"
 #include "app/WindowDescription.h"
+#include "frontend/win32/BackBuffer.h"
 #include "frontend/win32/GdiObjects.h"
 #include "frontend/win32/Twips.h"
 
@@ -82,19 +83,18 @@ TEST_F(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
     RECT client;
     GetClientRect(window, &client);
     const HDC screen = GetDC(window);
-    const HDC capture = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    const HGDIOBJ old = SelectObject(capture, bitmap);
-    ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
+    {
+        const win32ui::BackBuffer buffer(screen, client.right, client.bottom);
+        const HDC capture = buffer.Dc();
+        ASSERT_NE(capture, screen);
+        ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
 
-    // The blank right end of the today line, where a label that painted itself would be grey.
-    EXPECT_EQ(GetPixel(capture, TodayLine.right - 20, TodayLine.top + 4), FormGreen);
-    // The today frame's bottom edge (Line4, y 600 twips) runs across the today line's box.
-    EXPECT_EQ(GetPixel(capture, 100, 40), Black) << "expected Line4 over the today line";
-    EXPECT_EQ(GetPixel(capture, 208, 30), Black) << "expected Line5 over the today line";
-    SelectObject(capture, old);
-    DeleteObject(bitmap);
-    DeleteDC(capture);
+        // The blank right end of the today line, where a label that painted itself would be grey.
+        EXPECT_EQ(GetPixel(capture, TodayLine.right - 20, TodayLine.top + 4), FormGreen);
+        // The today frame's bottom edge (Line4, y 600 twips) runs across the today line's box.
+        EXPECT_EQ(GetPixel(capture, 100, 40), Black) << "expected Line4 over the today line";
+        EXPECT_EQ(GetPixel(capture, 208, 30), Black) << "expected Line5 over the today line";
+    }
     ReleaseDC(window, screen);
 }
 
