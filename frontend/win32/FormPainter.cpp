@@ -1,34 +1,28 @@
 #include "frontend/win32/FormPainter.h"
 
 #include "app/WindowDescription.h"
+#include "frontend/win32/GdiObjects.h"
 #include "frontend/win32/Twips.h"
 
 namespace win32ui {
 
 namespace {
 
-COLORREF ToColor(app::Rgb rgb)
-{
-    return RGB(rgb.Red, rgb.Green, rgb.Blue);
-}
-
 void Fill(HDC dc, const RECT& box, app::Rgb rgb)
 {
-    const HBRUSH brush = CreateSolidBrush(ToColor(rgb));
-    FillRect(dc, &box, brush);
-    DeleteObject(brush);
+    const BrushHandle brush(CreateSolidBrush(ToColor(rgb)));
+    FillRect(dc, &box, brush.get());
 }
 
 void PaintLabel(HDC dc, const app::ControlDescription& control, const LabelFace& face, UINT dpi)
 {
     RECT box = TwipsToPixels(control.Box, dpi);
     Fill(dc, box, control.Background);
-    const HGDIOBJ oldFont = SelectObject(dc, face.Font.get());
+    const Selection font(dc, face.Font.get());
     SetTextColor(dc, ToColor(control.Foreground));
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, face.Caption.c_str(), static_cast<int>(face.Caption.size()), &box,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
 }
 
 void PaintLine(HDC dc, const app::ControlDescription& control, UINT dpi)
@@ -36,14 +30,12 @@ void PaintLine(HDC dc, const app::ControlDescription& control, UINT dpi)
     const POINT from = TwipsToPixels(control.From, dpi);
     const POINT to = TwipsToPixels(control.To, dpi);
     const COLORREF colour = GetSysColor(COLOR_WINDOWTEXT);
-    const HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    const HGDIOBJ oldPen = SelectObject(dc, pen);
+    const PenHandle pen(CreatePen(PS_SOLID, 1, colour));
+    const Selection selected(dc, pen.get());
     MoveToEx(dc, from.x, from.y, nullptr);
     LineTo(dc, to.x, to.y);
     // LineTo stops short of its end point; a line runs up to it.
     SetPixelV(dc, to.x, to.y, colour);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
 }
 
 }  // namespace

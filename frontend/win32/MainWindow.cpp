@@ -3,12 +3,16 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <windowsx.h>
 
 #include "app/WindowDescription.h"
 #include "app/Dispatch.h"
 #include "app/ListRowChange.h"
+#include "frontend/win32/BackBuffer.h"
 #include "frontend/win32/ErrorStream.h"
 #include "frontend/win32/FatalErrorBox.h"
+#include "frontend/win32/GdiObjects.h"
+#include "frontend/win32/MainWindowClass.h"
 #include "frontend/win32/MessageLanguage.h"
 #include "frontend/win32/ResourceIds.h"
 #include "frontend/win32/Twips.h"
@@ -24,13 +28,18 @@ namespace win32ui {
 
 namespace {
 
-constexpr wchar_t ClassName[] = L"TodaysBrimsel2009Form1";
 // The main window's name, as a failure to make it names it beside the controls' names.
 constexpr std::string_view FormName = "Form1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// The STATIC class's own procedure, which the labels' windows ask what a screen reader asks.
-WNDPROC staticProcedure = nullptr;
+// The STATIC class's own procedure, which the labels' windows ask what a screen reader asks: the
+// system's class, the same for every label of every window.
+const WNDPROC staticProcedure = [] {
+    WNDCLASSEXW staticClass = {};
+    staticClass.cbSize = sizeof staticClass;
+    GetClassInfoExW(nullptr, L"STATIC", &staticClass);
+    return staticClass.lpfnWndProc;
+}();
 
 // A label's window never paints: the form paints what shows there in the same pass as the rest,
 // where a window of its own would cost a paint and a copy to the screen of its own, at every start.
@@ -57,11 +66,6 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-COLORREF ToColor(app::Rgb rgb)
-{
-    return RGB(rgb.Red, rgb.Green, rgb.Blue);
-}
-
 HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric)
 {
     const int size = GetSystemMetrics(sizeMetric);
@@ -85,9 +89,9 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
     windowClass.hIcon = LoadProgramIcon(instance, SM_CXICON);
     windowClass.hIconSm = LoadProgramIcon(instance, SM_CXSMICON);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ClassName;
+    windowClass.lpszClassName = MainWindowClass;
     if (!RegisterClassExW(&windowClass))
-        Refuse(platform::ErrorNote::WindowClass, textfile::WideToUtf8(ClassName));
+        Refuse(platform::ErrorNote::WindowClass, textfile::WideToUtf8(MainWindowClass));
 }
 
 // The outer size of a window whose client area has the form's size at `dpi`.
@@ -125,7 +129,7 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
         if (control.Kind == app::ControlKind::Label)
             labels_[app::LabelIndex(control.Id)].Caption = textfile::Cp932ToWide(control.Caption);
     }
-    listBrush_ = CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background));
+    listBrush_.reset(CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background)));
 
     placeDpi_ = SystemDpi();
     try {
@@ -149,8 +153,8 @@ void MainWindow::Create(HINSTANCE instance)
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
     // round trip to the window system, is needed only on a monitor of another DPI.
     const SIZE frame = FrameSize(WindowDpi(nullptr));
-    window_ = CreateWindowExW(0, ClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
-                              frame.cy, nullptr, nullptr, instance, this);
+    window_ = CreateWindowExW(0, MainWindowClass, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                              frame.cx, frame.cy, nullptr, nullptr, instance, this);
     if (!window_)
         Refuse(platform::ErrorNote::WindowPart, FormName);
     // Windows stacks children in the order they are made, the first on top, and a screen reader
@@ -172,10 +176,8 @@ void MainWindow::Destroy()
         DestroyWindow(window_);
     // The class is this window's: the next window that this process builds registers it anew.
     if (instance_)
-        UnregisterClassW(ClassName, instance_);
+        UnregisterClassW(MainWindowClass, instance_);
     instance_ = nullptr;
-    DeleteObject(listBrush_);
-    listBrush_ = nullptr;
 }
 
 void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
@@ -188,8 +190,7 @@ void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
                                        instance, nullptr);
     if (!label)
         Refuse(platform::ErrorNote::WindowPart, app::Control(id).Name);
-    staticProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure)));
+    SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure));
     face.Window = label;
 }
 
@@ -266,59 +267,67 @@ LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM w
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // WM_PAINT fills the background along with the rest, without a flicker
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_PRINTCLIENT: {
-        // A capture of the window (PrintWindow) asks the form to paint into its own device context.
-        RECT client;
-        GetClientRect(window_, &client);
-        PaintForm(reinterpret_cast<HDC>(wParam), client, dpi_, labels_);
-        return 0;
+    case WM_ERASEBKGND: return 1;  // WM_PAINT fills the background with the rest, without a flicker
+    case WM_PAINT: return OnPaint();
+    case WM_PRINTCLIENT: return OnPrintClient(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORLISTBOX: return OnListColours(reinterpret_cast<HDC>(wParam));
+    case WM_SETFOCUS: return OnSetFocus();
+    case WM_LBUTTONDBLCLK: return OnDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_DPICHANGED: return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    case WM_CLOSE: return OnClose();
+    case WM_QUERYENDSESSION: return TRUE;  // the program asks nothing of the user: the session may end
+    case WM_ENDSESSION: return OnEndSession(wParam != FALSE, lParam);
+    case WM_DESTROY: return OnDestroy();
+    case WM_NCDESTROY: return OnNcDestroy(wParam, lParam);
+    default: return DefWindowProcW(window_, message, wParam, lParam);
     }
-    case WM_CTLCOLORLISTBOX: {
-        const app::ControlDescription& list = app::Control(platform::ControlId::List1);
-        const HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, ToColor(list.Foreground));
-        SetBkColor(dc, ToColor(list.Background));
-        return reinterpret_cast<LRESULT>(listBrush_);
-    }
-    case WM_SETFOCUS:
-        // The list is the only control that takes the keyboard.
-        SetFocus(list_);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        OnDoubleClick(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-        return 0;
-    case WM_DPICHANGED: {
-        // Where Windows suggests, so that the window stays under the pointer that dragged it across.
-        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        ApplyDpi(HIWORD(wParam));
-        return 0;
-    }
-    case WM_CLOSE:
-        OnClose();
-        return 0;
-    case WM_QUERYENDSESSION:
-        return TRUE;  // the program asks nothing of the user: the session may end
-    case WM_ENDSESSION:
-        return OnEndSession(wParam != FALSE, lParam);
-    case WM_DESTROY:
-        PostQuitMessage(ExitStatus());
-        return 0;
-    case WM_NCDESTROY: {
-        const HWND window = window_;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    default:
-        return DefWindowProcW(window_, message, wParam, lParam);
-    }
+}
+
+// A capture of the window (PrintWindow) asks the form to paint into its own device context.
+LRESULT MainWindow::OnPrintClient(HDC dc)
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    PaintForm(dc, client, dpi_, labels_);
+    return 0;
+}
+
+LRESULT MainWindow::OnListColours(HDC dc)
+{
+    const app::ControlDescription& list = app::Control(platform::ControlId::List1);
+    SetTextColor(dc, ToColor(list.Foreground));
+    SetBkColor(dc, ToColor(list.Background));
+    return reinterpret_cast<LRESULT>(listBrush_.get());
+}
+
+// The list is the only control that takes the keyboard.
+LRESULT MainWindow::OnSetFocus()
+{
+    SetFocus(list_);
+    return 0;
+}
+
+// Where Windows suggests, so that the window stays under the pointer that dragged it across.
+LRESULT MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested)
+{
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyDpi(dpi);
+    return 0;
+}
+
+LRESULT MainWindow::OnDestroy()
+{
+    PostQuitMessage(ExitStatus());
+    return 0;
+}
+
+LRESULT MainWindow::OnNcDestroy(WPARAM wParam, LPARAM lParam)
+{
+    const HWND window = window_;
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    window_ = nullptr;
+    return DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
 }
 
 // The list's client area in the form's coordinates.
@@ -334,13 +343,10 @@ RECT MainWindow::ListClientArea() const
 // or at the first show: then the form paints the list's rows too, in the same operation as itself.
 bool MainWindow::PaintCoversTheList(const RECT& listArea) const
 {
-    const HRGN update = CreateRectRgn(0, 0, 0, 0);
-    const HRGN uncovered = CreateRectRgnIndirect(&listArea);
-    const bool covers = GetUpdateRgn(window_, update, FALSE) != ERROR &&
-                        CombineRgn(uncovered, uncovered, update, RGN_DIFF) == NULLREGION;
-    DeleteObject(uncovered);
-    DeleteObject(update);
-    return covers;
+    const RegionHandle update(CreateRectRgn(0, 0, 0, 0));
+    const RegionHandle uncovered(CreateRectRgnIndirect(&listArea));
+    return GetUpdateRgn(window_, update.get(), FALSE) != ERROR &&
+           CombineRgn(uncovered.get(), uncovered.get(), update.get(), RGN_DIFF) == NULLREGION;
 }
 
 // Wine puts the window's pixels on the screen after every drawing operation, and so would show the
@@ -348,7 +354,7 @@ bool MainWindow::PaintCoversTheList(const RECT& listArea) const
 // When the whole list is to be painted, the form paints the list's rows into its own picture, as
 // the list would paint them, and puts all of it on the screen in one operation; only the list's
 // frame and scroll bar, painted first, are the list's own.
-void MainWindow::Paint()
+LRESULT MainWindow::OnPaint()
 {
     RECT client;
     GetClientRect(window_, &client);
@@ -371,15 +377,15 @@ void MainWindow::Paint()
     } else {
         ExcludeClipRect(screen, list.left, list.top, list.right, list.bottom);
     }
-    // Painted off the screen first, so that the lines never show without the labels beneath.
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    // Painted off the screen first, so that the lines never show without the labels beneath. The
+    // list prints last, as its clip undoes the frame's where the paint goes straight to the screen.
+    const BackBuffer buffer(screen, client.right, client.bottom);
+    const HDC dc = buffer.Dc();
     PaintForm(dc, client, dpi_, labels_);
     if (withTheList) {
         // A list box may leave the area below its last row to WM_ERASEBKGND, which the picture
         // never gets: the area is the list's colour before the list prints into it.
-        FillRect(dc, &listArea, listBrush_);
+        FillRect(dc, &listArea, listBrush_.get());
         POINT origin;
         SetViewportOrgEx(dc, listArea.left, listArea.top, &origin);
         // The list paints its last row whole, beyond its client area, where its window would clip it.
@@ -388,13 +394,11 @@ void MainWindow::Paint()
         SelectClipRgn(dc, nullptr);
         SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
     }
-    BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    buffer.CopyToScreen();
     if (withTheList)
         ValidateRect(list_, nullptr);
     EndPaint(window_, &paint);
+    return 0;
 }
 
 MainWindow::OneUpdate::OneUpdate(MainWindow& window) : window_(window)
@@ -437,20 +441,21 @@ void MainWindow::Show(int showCommand)
     UpdateWindow(window_);
 }
 
-void MainWindow::OnDoubleClick(POINT point)
+LRESULT MainWindow::OnDoubleClick(POINT point)
 {
     const RECT box = TwipsToPixels(app::Control(platform::ControlId::Label2).Box, dpi_);
     if (!PtInRect(&box, point))
-        return;
+        return 0;
     const bool refreshed = Dispatch([this] {
         const OneUpdate update(*this);
         form_.Label2_DblClick();
     });
     if (!refreshed)
         DestroyWindow(window_);
+    return 0;
 }
 
-void MainWindow::OnClose()
+LRESULT MainWindow::OnClose()
 {
     std::int16_t cancel = 0;
     if (!unloaded_) {
@@ -460,6 +465,7 @@ void MainWindow::OnClose()
     // After a failure the program ends all the same.
     if (cancel == 0 || form_.HasFailed())
         DestroyWindow(window_);
+    return 0;
 }
 
 LRESULT MainWindow::OnEndSession(bool ending, LPARAM how)

@@ -6,6 +6,7 @@
 #include "app/RememberedEdge.h"
 #include "frontend/win32/ControlFont.h"
 #include "frontend/win32/FormPainter.h"
+#include "frontend/win32/GdiObjects.h"
 #include "platform/FormWindow.h"
 
 namespace win32ui {
@@ -66,11 +67,17 @@ private:
     void SizeClientArea();
     RECT ListClientArea() const;
     bool PaintCoversTheList(const RECT& listArea) const;
-    void Paint();
     void ShowChanges();
-    void OnDoubleClick(POINT point);
-    void OnClose();
+    LRESULT OnPaint();
+    LRESULT OnPrintClient(HDC dc);
+    LRESULT OnListColours(HDC dc);
+    LRESULT OnSetFocus();
+    LRESULT OnDoubleClick(POINT point);
+    LRESULT OnDpiChanged(UINT dpi, const RECT& suggested);
+    LRESULT OnClose();
     LRESULT OnEndSession(bool ending, LPARAM how);
+    LRESULT OnDestroy();
+    LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
     template <typename Handler>
     bool Dispatch(Handler handler);
 
@@ -81,7 +88,7 @@ private:
     HINSTANCE instance_ = nullptr;  // once the window class is registered
     HWND window_ = nullptr;
     HWND list_ = nullptr;
-    HBRUSH listBrush_ = nullptr;
+    BrushHandle listBrush_;
     UINT dpi_ = 96;       // of the client area and its fonts: the monitor's
     UINT placeDpi_ = 96;  // of places on the screen: the desktop's, the same on every monitor
     LabelFaces labels_;

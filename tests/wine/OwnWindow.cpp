@@ -1,5 +1,8 @@
 #include "OwnWindow.h"
 
+#include "frontend/win32/BackBuffer.h"
+#include "frontend/win32/MainWindowClass.h"
+
 namespace winetests {
 
 HWND OwnMainWindow()
@@ -10,7 +13,7 @@ HWND OwnMainWindow()
         [](HWND window, LPARAM result) {
             wchar_t className[64] = {};
             GetClassNameW(window, className, 64);
-            if (std::wstring(className) != L"TodaysBrimsel2009Form1")
+            if (std::wstring(className) != win32ui::MainWindowClass)
                 return TRUE;
             *reinterpret_cast<HWND*>(result) = window;
             return FALSE;
@@ -32,17 +35,14 @@ std::vector<COLORREF> Pixels(HWND window, const RECT& box)
 {
     const int width = box.right - box.left, height = box.bottom - box.top;
     const HDC screen = GetDC(window);
-    const HDC copy = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    const HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
     std::vector<COLORREF> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels.push_back(GetPixel(copy, x, y));
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
+    {
+        const win32ui::BackBuffer copy(screen, width, height);
+        BitBlt(copy.Dc(), 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.push_back(GetPixel(copy.Dc(), x, y));
+    }
     ReleaseDC(window, screen);
     return pixels;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -10,6 +13,10 @@
 #include "frontend/win32/MainWindow.h"
 
 namespace winetests {
+
+// A day of the season, which the schedule's first entry is.
+inline constexpr std::chrono::year_month_day May1{std::chrono::year(2009), std::chrono::May, std::chrono::day(1)};
+inline constexpr char DefaultPosition[] = "960\r\n480\r\n";
 
 // The program's main window, built in this process from the files of a test directory, as the
 // program builds it.
@@ -32,7 +39,7 @@ std::vector<HWND> LabelWindows(HWND window);
 // A test directory with a schedule and a position file, and the program's window over them.
 class WindowOnFiles {
 public:
-    explicit WindowOnFiles(std::chrono::year_month_day today, const std::string& position = "960\r\n480\r\n");
+    explicit WindowOnFiles(std::chrono::year_month_day today, const std::string& position = DefaultPosition);
     win32ui::MainWindow& Form() { return *form_; }
     HWND Window() const { return window_; }
     // Loads, shows and paints the window; false when the load failed.
@@ -46,6 +53,41 @@ private:
     tests::FixedClock clock_;
     tests::FixedDirectory directory_;
     std::unique_ptr<win32ui::MainWindow> form_;
+    HWND window_ = nullptr;
+};
+
+// The tests that start from the program's window as a user first sees it: built over a test
+// directory's files on May 1, loaded and shown before the test's body runs; a load that fails
+// fails the test there. `Base` is ::testing::Test, or a TestWithParam for a table of cases.
+template <typename Base = ::testing::Test>
+class ShownWindowTest : public Base {
+protected:
+    void SetUp() override { ShowAnew(Position()); }
+    // The position file that the window opens from.
+    virtual std::string Position() const { return DefaultPosition; }
+
+    // A window built anew over new files that hold `position`, loaded and shown.
+    void ShowAnew(const std::string& position)
+    {
+        files_.reset();
+        window_ = nullptr;
+        files_.emplace(May1, position);
+        ASSERT_TRUE(files_->LoadAndShow()) << "expected the window to load over " << position;
+        window_ = files_->Window();
+    }
+
+    HWND Window() const { return window_; }
+    win32ui::MainWindow& Form() { return files_->Form(); }
+    const tests::TestDirectory& Directory() const { return files_->Files(); }
+    // The window built anew from the same files, as at the next start, and not yet loaded.
+    void Restart()
+    {
+        files_->Restart();
+        window_ = files_->Window();
+    }
+
+private:
+    std::optional<WindowOnFiles> files_;
     HWND window_ = nullptr;
 };
 

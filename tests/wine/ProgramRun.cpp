@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "frontend/win32/MainWindowClass.h"
+
 namespace winetests {
 
 std::filesystem::path programFile;
@@ -70,7 +72,7 @@ ProgramRun::~ProgramRun()
 HWND ProgramRun::Window()
 {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (const HWND window = WindowOfProcess(process_.dwProcessId, L"TodaysBrimsel2009Form1"))
+        if (const HWND window = WindowOfProcess(process_.dwProcessId, win32ui::MainWindowClass))
             return window;
         if (WaitForSingleObject(process_.hProcess, 10) != WAIT_TIMEOUT)
             return nullptr;

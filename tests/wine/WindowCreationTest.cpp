@@ -11,6 +11,7 @@
 
 #include "OwnWindow.h"
 #include "app/WindowDescription.h"
+#include "frontend/win32/MainWindowClass.h"
 #include "platform/ErrorMessage.h"
 #include "textfile/win32/WideText.h"
 
@@ -18,8 +19,6 @@ namespace winetests {
 namespace {
 
 using namespace std::chrono;
-
-const year_month_day May1 = 2009y / May / 1d;
 
 // The class of the window whose creation this thread's hook refuses.
 std::wstring refusedClass;
@@ -65,7 +64,7 @@ void PrintTo(const Refusal& refusal, std::ostream* out)
 
 const Refusal Refusals[] = {
     {"ClassNameTaken", nullptr, true, "Window class: TodaysBrimsel2009Form1"},
-    {"MainWindow", L"TodaysBrimsel2009Form1", false, "Window: Form1"},
+    {"MainWindow", win32ui::MainWindowClass, false, "Window: Form1"},
     {"Label", L"Static", false, "Window: Label1(0)"},
     {"List", L"ListBox", false, "Window: List1"},
 };
@@ -86,7 +85,7 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
     taken.cbSize = sizeof taken;
     taken.lpfnWndProc = DefWindowProcW;
     taken.hInstance = instance;
-    taken.lpszClassName = L"TodaysBrimsel2009Form1";
+    taken.lpszClassName = win32ui::MainWindowClass;
     if (refusal.ClassTaken)
         ASSERT_NE(RegisterClassExW(&taken), 0);
     {

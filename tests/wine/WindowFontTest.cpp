@@ -11,8 +11,6 @@
 namespace winetests {
 namespace {
 
-using namespace std::chrono;
-
 struct ControlFont {
     const char* Control;
     int Height96, Height144;  // the character height asked for, in pixels: points x DPI / 72, rounded
@@ -57,11 +55,11 @@ void ExpectFonts(HWND window, UINT dpi)
     }
 }
 
-TEST(WindowFontTest, EachControlHasItsFaceSizeAndWeightAtEachScale)
+using WindowFontTest = ShownWindowTest<>;
+
+TEST_F(WindowFontTest, EachControlHasItsFaceSizeAndWeightAtEachScale)
 {
-    WindowOnFiles files(2009y / May / 1d);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
+    const HWND window = Window();
     {
         SCOPED_TRACE("at the first show");
         ExpectFonts(window, 96);

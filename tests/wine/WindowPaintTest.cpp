@@ -8,25 +8,18 @@
 
 #include "OwnWindow.h"
 #include "app/WindowDescription.h"
+#include "frontend/win32/BackBuffer.h"
+#include "frontend/win32/GdiObjects.h"
 #include "frontend/win32/Twips.h"
 
 namespace winetests {
 namespace {
 
-using namespace std::chrono;
-
 constexpr COLORREF FormGreen = RGB(192, 255, 192);
 constexpr COLORREF Black = RGB(0, 0, 0);
 
-const year_month_day May1 = 2009y / May / 1d;
-
-RECT Box(platform::ControlId id)
-{
-    for (const app::ControlDescription& control : app::WindowDescription.Controls)
-        if (control.Id == id)
-            return win32ui::TwipsToPixels(control.Box, 96);
-    return {};
-}
+// Where the today line stands in the window's client area at the test desktop's 96 DPI.
+const RECT TodayLine = win32ui::TwipsToPixels(app::Control(platform::ControlId::Label2).Box, 96);
 
 struct LabelMessage {
     const char* Name;
@@ -49,15 +42,12 @@ const LabelMessage LabelMessages[] = {
     {"SystemColours", WM_SYSCOLORCHANGE, 0, 0},
 };
 
-class LabelPaintTest : public ::testing::TestWithParam<LabelMessage> {};
+class LabelPaintTest : public ShownWindowTest<::testing::TestWithParam<LabelMessage>> {};
 
 TEST_P(LabelPaintTest, TheLabelsAreaStaysAsTheFormPaintedIt)
 {
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
-    const RECT todayLine = Box(platform::ControlId::Label2);
-    const std::vector<COLORREF> before = Pixels(window, todayLine);
+    const HWND window = Window();
+    const std::vector<COLORREF> before = Pixels(window, TodayLine);
     ASSERT_NE(std::find(before.begin(), before.end(), FormGreen), before.end()) << "the form has not painted";
 
     const LabelMessage& message = GetParam();
@@ -65,51 +55,46 @@ TEST_P(LabelPaintTest, TheLabelsAreaStaysAsTheFormPaintedIt)
     for (const HWND label : LabelWindows(window))
         SendMessageW(label, message.Message, message.Message == WM_SETFONT ? static_cast<WPARAM>(font) : message.WParam,
                      message.LParam);
-    EXPECT_EQ(Pixels(window, todayLine), before) << "a label painted itself at once";
+    EXPECT_EQ(Pixels(window, TodayLine), before) << "a label painted itself at once";
     HandleMessages();
-    EXPECT_EQ(Pixels(window, todayLine), before) << "a label painted itself when it was next asked to paint";
+    EXPECT_EQ(Pixels(window, TodayLine), before) << "a label painted itself when it was next asked to paint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, LabelPaintTest, ::testing::ValuesIn(LabelMessages),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(WindowPaintTest, ANewCaptionShowsOnlyWithTheUpdateThatEndsTheLoad)
-{
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
-    const RECT todayLine = Box(platform::ControlId::Label2);
-    const std::vector<COLORREF> before = Pixels(window, todayLine);
+using WindowPaintTest = ShownWindowTest<>;
 
-    files.Form().SetCaption(platform::ControlId::Label2, "\x82\x60\x82\x60\x82\x60");  // ＡＡＡ
-    EXPECT_EQ(Pixels(window, todayLine), before) << "the caption painted before the update";
+TEST_F(WindowPaintTest, ANewCaptionShowsOnlyWithTheUpdateThatEndsTheLoad)
+{
+    const HWND window = Window();
+    const std::vector<COLORREF> before = Pixels(window, TodayLine);
+
+    Form().SetCaption(platform::ControlId::Label2, "\x82\x60\x82\x60\x82\x60");  // ＡＡＡ
+    EXPECT_EQ(Pixels(window, TodayLine), before) << "the caption painted before the update";
     wchar_t text[16] = {};
     GetWindowTextW(LabelWindows(window).at(1), text, 16);
     EXPECT_EQ(std::wstring(text), L"ＡＡＡ") << "expected the label's window to carry the new text";
 }
 
-TEST(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
+TEST_F(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
 {
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
+    const HWND window = Window();
     RECT client;
     GetClientRect(window, &client);
     const HDC screen = GetDC(window);
-    const HDC capture = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    const HGDIOBJ old = SelectObject(capture, bitmap);
-    ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
+    {
+        const win32ui::BackBuffer buffer(screen, client.right, client.bottom);
+        const HDC capture = buffer.Dc();
+        ASSERT_NE(capture, screen);
+        ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
 
-    const RECT todayLine = Box(platform::ControlId::Label2);
-    // The blank right end of the today line, where a label that painted itself would be grey.
-    EXPECT_EQ(GetPixel(capture, todayLine.right - 20, todayLine.top + 4), FormGreen);
-    // The today frame's bottom edge (Line4, y 600 twips) runs across the today line's box.
-    EXPECT_EQ(GetPixel(capture, 100, 40), Black) << "expected Line4 over the today line";
-    EXPECT_EQ(GetPixel(capture, 208, 30), Black) << "expected Line5 over the today line";
-    SelectObject(capture, old);
-    DeleteObject(bitmap);
-    DeleteDC(capture);
+        // The blank right end of the today line, where a label that painted itself would be grey.
+        EXPECT_EQ(GetPixel(capture, TodayLine.right - 20, TodayLine.top + 4), FormGreen);
+        // The today frame's bottom edge (Line4, y 600 twips) runs across the today line's box.
+        EXPECT_EQ(GetPixel(capture, 100, 40), Black) << "expected Line4 over the today line";
+        EXPECT_EQ(GetPixel(capture, 208, 30), Black) << "expected Line5 over the today line";
+    }
     ReleaseDC(window, screen);
 }
 
@@ -124,11 +109,9 @@ LRESULT CALLBACK ListThatPrintsNothing(HWND list, UINT message, WPARAM wParam, L
     return CallWindowProcW(ListProcedure, list, message, wParam, lParam);
 }
 
-TEST(WindowPaintTest, TheListsAreaIsTheListsColourWhereTheListPrintsNothing)
+TEST_F(WindowPaintTest, TheListsAreaIsTheListsColourWhereTheListPrintsNothing)
 {
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
+    const HWND window = Window();
     const HWND list = FindWindowExW(window, nullptr, L"ListBox", nullptr);
     ASSERT_NE(list, nullptr);
     ListProcedure = reinterpret_cast<WNDPROC>(
@@ -139,11 +122,11 @@ TEST(WindowPaintTest, TheListsAreaIsTheListsColourWhereTheListPrintsNothing)
     RECT area;
     GetClientRect(list, &area);
     MapWindowPoints(list, window, reinterpret_cast<POINT*>(&area), 2);
-    const app::Rgb colour = app::Control(platform::ControlId::List1).Background;
+    const COLORREF colour = win32ui::ToColor(app::Control(platform::ControlId::List1).Background);
     const std::vector<COLORREF> pixels = Pixels(window, area);
     SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProcedure));
     ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), RGB(colour.Red, colour.Green, colour.Blue)),
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), colour),
               static_cast<std::ptrdiff_t>(pixels.size()))
         << "expected the list's colour all over its client area";
 }

@@ -11,10 +11,6 @@
 namespace winetests {
 namespace {
 
-using namespace std::chrono;
-
-const year_month_day May1 = 2009y / May / 1d;
-
 POINT TopLeft(HWND window)
 {
     RECT outer;
@@ -45,15 +41,13 @@ const StateEnd StateEnds[] = {
     {"MaximizedClose", SW_MAXIMIZE, false},
 };
 
-class StateEndTest : public ::testing::TestWithParam<StateEnd> {};
+class StateEndTest : public ShownWindowTest<::testing::TestWithParam<StateEnd>> {};
 
 // Minimized, the window stands far off every screen; maximized (by a key or another program) where
 // the user did not put it: what is saved is the place it is restored to.
 TEST_P(StateEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
 {
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
+    const HWND window = Window();
     MoveTo(window, 300, 200);
     ShowWindow(window, GetParam().ShowCommand);
     const auto inState = [&] { return GetParam().ShowCommand == SW_MINIMIZE ? IsIconic(window) : IsZoomed(window); };
@@ -67,21 +61,21 @@ TEST_P(StateEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
     if (GetParam().EndOfSession) {
         SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
         SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-        EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n") << "the end of the session";
+        EXPECT_EQ(Directory().Read("ichi.txt"), "3000\r\n4500\r\n") << "the end of the session";
         // What a second save would overwrite.
-        files.Files().Write("ichi.txt", "15\r\n30\r\n");
+        Directory().Write("ichi.txt", "15\r\n30\r\n");
         SendMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(files.Files().Read("ichi.txt"), "15\r\n30\r\n") << "expected no second save at the close";
-        files.Files().Write("ichi.txt", "3000\r\n4500\r\n");
+        EXPECT_EQ(Directory().Read("ichi.txt"), "15\r\n30\r\n") << "expected no second save at the close";
+        Directory().Write("ichi.txt", "3000\r\n4500\r\n");
     } else {
         SendMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n") << "top 200, left 300 pixels in twips";
+        EXPECT_EQ(Directory().Read("ichi.txt"), "3000\r\n4500\r\n") << "top 200, left 300 pixels in twips";
     }
     EXPECT_FALSE(IsWindow(window)) << "expected the close to go ahead";
 
-    files.Restart();
-    ASSERT_TRUE(files.Form().Load());
-    const POINT place = TopLeft(files.Window());
+    Restart();
+    ASSERT_TRUE(Form().Load());
+    const POINT place = TopLeft(Window());
     EXPECT_EQ(place.x, 300);
     EXPECT_EQ(place.y, 200);
 }
@@ -154,15 +148,16 @@ const Reach Reaches[] = {
     {"Shown", "4500\r\n6000\r\n", [](const RECT&, SIZE) { return POINT{400, 300}; }},
 };
 
-class ReachTest : public ::testing::TestWithParam<Reach> {};
+class ReachTest : public ShownWindowTest<::testing::TestWithParam<Reach>> {
+protected:
+    std::string Position() const override { return GetParam().Position; }
+};
 
 TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
 {
     const Reach& reach = GetParam();
-    WindowOnFiles files(May1, reach.Position);
-    ASSERT_TRUE(files.LoadAndShow());
-    EXPECT_EQ(files.Files().Read("ichi.txt"), reach.Position) << "expected no save at the load";
-    const HWND window = files.Window();
+    EXPECT_EQ(Directory().Read("ichi.txt"), reach.Position) << "expected no save at the load";
+    const HWND window = Window();
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
     ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
@@ -174,40 +169,42 @@ TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
     EXPECT_TRUE(IsWindowVisible(window));
 
     SendMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(files.Files().Read("ichi.txt"),
+    EXPECT_EQ(Directory().Read("ichi.txt"),
               std::to_string(expected.y * 15) + "\r\n" + std::to_string(expected.x * 15) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, ::testing::ValuesIn(Reaches),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+using WindowPlaceTest = ShownWindowTest<>;
+
 // 1000 twips is 66.7 pixels: the window stands on pixel 67, which would read back as 1005.
-TEST(WindowPlaceTest, APlaceThatIsNoWholePixelIsKeptExactlyAcrossACloseWithoutAMove)
+TEST_F(WindowPlaceTest, APlaceThatIsNoWholePixelIsKeptExactlyAcrossACloseWithoutAMove)
 {
-    WindowOnFiles files(May1, "1000\r\n1000\r\n");
-    ASSERT_TRUE(files.LoadAndShow());
-    SendMessageW(files.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(files.Files().Read("ichi.txt"), "1000\r\n1000\r\n");
+    ASSERT_NO_FATAL_FAILURE(ShowAnew("1000\r\n1000\r\n"));
+    SendMessageW(Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(Directory().Read("ichi.txt"), "1000\r\n1000\r\n");
 }
 
 // In a prefix whose screen is two monitors wide (wine.window.wide-screen): a place on the right
 // half, where a second monitor stands, is kept exactly.
-TEST(WideScreenTest, APlaceOnTheSecondMonitorIsKeptExactly)
+class WideScreenTest : public ShownWindowTest<> {
+protected:
+    std::string Position() const override { return "4500\r\n22200\r\n"; }
+};
+
+TEST_F(WideScreenTest, APlaceOnTheSecondMonitorIsKeptExactly)
 {
-    WindowOnFiles files(May1, "4500\r\n22200\r\n");
-    ASSERT_TRUE(files.LoadAndShow());
-    const POINT place = TopLeft(files.Window());
+    const POINT place = TopLeft(Window());
     EXPECT_EQ(place.x, 1480);
     EXPECT_EQ(place.y, 300);
-    SendMessageW(files.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(files.Files().Read("ichi.txt"), "4500\r\n22200\r\n");
+    SendMessageW(Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(Directory().Read("ichi.txt"), "4500\r\n22200\r\n");
 }
 
-TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
+TEST_F(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
 {
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
+    const HWND window = Window();
     RECT outer, client;
     GetWindowRect(window, &outer);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
@@ -221,14 +218,12 @@ TEST(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPl
 
     ChangeDpi(window, 96, outer);
     SendMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(files.Files().Read("ichi.txt"), "960\r\n480\r\n") << "expected the place as it was read";
+    EXPECT_EQ(Directory().Read("ichi.txt"), DefaultPosition) << "expected the place as it was read";
 }
 
-TEST(WindowPlaceTest, APlaceOnAMonitorOfAnotherScaleIsSavedInTheDesktopsScale)
+TEST_F(WindowPlaceTest, APlaceOnAMonitorOfAnotherScaleIsSavedInTheDesktopsScale)
 {
-    WindowOnFiles files(May1);
-    ASSERT_TRUE(files.LoadAndShow());
-    const HWND window = files.Window();
+    const HWND window = Window();
     RECT outer;
     GetWindowRect(window, &outer);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
@@ -238,7 +233,7 @@ TEST(WindowPlaceTest, APlaceOnAMonitorOfAnotherScaleIsSavedInTheDesktopsScale)
     EXPECT_EQ(TopLeft(window).y, 300);
     SendMessageW(window, WM_CLOSE, 0, 0);
     // The test's desktop has 96 dots per inch on every monitor: 15 twips a pixel.
-    EXPECT_EQ(files.Files().Read("ichi.txt"), "4500\r\n6000\r\n");
+    EXPECT_EQ(Directory().Read("ichi.txt"), "4500\r\n6000\r\n");
 }
 
 struct Edge {
