@@ -77,8 +77,9 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
         files.Write("ichi.txt", "15\r\n30\r\n");
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(Prompt), end.SaveFails ? 1u : 0u);
-    if (!end.SaveFails)
+    if (!end.SaveFails) {
         EXPECT_EQ(files.Read("ichi.txt"), "15\r\n30\r\n") << "expected the place saved once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest, ::testing::ValuesIn(SessionEnds),

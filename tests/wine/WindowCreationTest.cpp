@@ -86,8 +86,9 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
     taken.lpfnWndProc = DefWindowProcW;
     taken.hInstance = instance;
     taken.lpszClassName = win32ui::MainWindowClass;
-    if (refusal.ClassTaken)
+    if (refusal.ClassTaken) {
         ASSERT_NE(RegisterClassExW(&taken), 0);
+    }
     {
         std::optional<RefusedWindows> refused;
         if (refusal.RefusedClass)
