@@ -40,12 +40,12 @@ struct ControlDescription {
     platform::ControlId Id;
     std::string_view Name;
     ControlKind Kind;
-    Rect Box;          // labels and the list box
-    Point From, To;    // lines
-    Rgb Foreground;    // lines take the system's window-text colour instead
+    Rect Box;        // labels and the list box
+    Point From, To;  // lines
+    Rgb Foreground;  // lines take the system's window-text colour instead
     Rgb Background;
     FontDescription Font;
-    int TabIndex;      // -1: takes no focus
+    int TabIndex;  // -1: takes no focus
     std::string_view Caption;
 };
 
@@ -89,6 +89,8 @@ constexpr ControlDescription Label(platform::ControlId id, std::string_view name
 inline constexpr WindowDescriptionTable WindowDescription = [] {
     using namespace description_detail;
     using platform::ControlId;
+    // One control a line, as the window lays them out.
+    // clang-format off
     return WindowDescriptionTable{
         {"Today's Brimsel 2009", FormGreen, 3180, 2505},
         {{
@@ -112,6 +114,7 @@ inline constexpr WindowDescriptionTable WindowDescription = [] {
         }},
         ControlId::Label1_1,
     };
+    // clang-format on
 }();
 
 // A control by its id: the ids count the controls in the table's order.

@@ -13,9 +13,9 @@ namespace {
 // the message says what to do about it.
 [[noreturn]] void ThrowWithFolderAdvice(const platform::ProgramError& error)
 {
-    throw platform::ProgramError(error.Kind(), error.File(),
-                                 platform::Followed(error.Detail(),
-                                                    platform::NoteText(platform::ErrorNote::FolderNotWritable)));
+    throw platform::ProgramError(
+        error.Kind(), error.File(),
+        platform::Followed(error.Detail(), platform::NoteText(platform::ErrorNote::FolderNotWritable)));
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ Texts TextsOf(ErrorKind kind)
     switch (kind) {
     case ErrorKind::FileNotFound: return {"File not found", "ファイルが見つかりません。"};
     case ErrorKind::AccessDenied: return {"Permission denied", "アクセスが拒否されました。"};
-    case ErrorKind::ReadOnlyFileSystem:
-        return {"Read-only file system", "読み取り専用のファイル システムです。"};
+    case ErrorKind::ReadOnlyFileSystem: return {"Read-only file system", "読み取り専用のファイル システムです。"};
     case ErrorKind::NotAFile: return {"Not a regular file", "通常のファイルではありません。"};
     case ErrorKind::ReadFailed: return {"Read error", "ファイルの読み込み中にエラーが発生しました。"};
     case ErrorKind::WriteFailed: return {"Write error", "ファイルの書き込み中にエラーが発生しました。"};
@@ -33,8 +32,7 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::IndexOutOfRange: return {"Subscript out of range", "インデックスが有効範囲にありません。"};
     case ErrorKind::PositionRefused:
         return {"The window system refuses this position", "ウィンドウをこの位置に置くことはできません。"};
-    case ErrorKind::InUse:
-        return {"The file is in use by another program", "ファイルは別のプログラムが使用中です。"};
+    case ErrorKind::InUse: return {"The file is in use by another program", "ファイルは別のプログラムが使用中です。"};
     case ErrorKind::OutOfMemory: return {"Out of memory", "メモリが不足しています。"};
     case ErrorKind::NoWindowSystem:
         return {"The window system cannot be reached", "ウィンドウ システムに接続できません。"};
@@ -54,7 +52,8 @@ Texts TextsOf(ErrorNote note)
         return {"The temporary file beside it cannot be created.", "同じフォルダーに一時ファイルを作成できません。"};
     case ErrorNote::FolderNotWritable:
         return {"The program writes its files beside itself: it must stand in a folder that you may write.",
-                "このプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてください。"};
+                "このプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてくださ"
+                "い。"};
     case ErrorNote::ProgramFileNameUnknown:
         return {"The program's own file name is not available.", "プログラム自身のファイル名を取得できません。"};
     case ErrorNote::WindowSystemName: return {"Window system: {}", "ウィンドウ システム: {}"};

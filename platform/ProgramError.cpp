@@ -5,8 +5,7 @@
 namespace platform {
 
 ProgramError::ProgramError(ErrorKind kind, const FilePath& file, const BilingualText& detail)
-    : std::runtime_error(ErrorMessage(kind, file, detail, Language::English)), kind_(kind), file_(file),
-      detail_(detail)
+    : std::runtime_error(ErrorMessage(kind, file, detail, Language::English)), kind_(kind), file_(file), detail_(detail)
 {
 }
 

@@ -14,8 +14,7 @@ constexpr const char* SeasonOverText = "\x8f\x49\x97\xb9";                      
 
 }  // namespace
 
-void ShowSchedule(const SeasonDay& day, const ScheduleEntries& entries, float entryCount,
-                  platform::FormWindow& window)
+void ShowSchedule(const SeasonDay& day, const ScheduleEntries& entries, float entryCount, platform::FormWindow& window)
 {
     window.SetCaption(platform::ControlId::Label1_0, HeadingText);
     if (day.OutOfSeason == 0)

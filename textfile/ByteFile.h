@@ -36,7 +36,7 @@ void CheckWritable(const platform::FilePath& path);
 class ByteFile : public ByteSource {
 public:
     enum class Mode {
-        Read,       // an existing regular file, from its start; anything else is refused as NotAFile
+        Read,  // an existing regular file, from its start; anything else is refused as NotAFile
         // A file made for this one use, for writing, and locked for as long as it is open, so that
         // no other copy of the program takes it for a leftover; fails where anything stands at its
         // name, and as FileNotFound where another copy removed it before the lock took.

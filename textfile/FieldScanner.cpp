@@ -7,9 +7,18 @@ namespace textfile {
 
 namespace {
 
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
-bool EndsField(int c) { return c == FieldScanner::EndOfText || c == ',' || IsLineEnd(c); }
+bool IsBlank(int c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(int c)
+{
+    return c == '\r' || c == '\n';
+}
+bool EndsField(int c)
+{
+    return c == FieldScanner::EndOfText || c == ',' || IsLineEnd(c);
+}
 
 // Drops a lead byte at the end whose second byte was cut off.
 void CutAtCharacter(std::string& text)

@@ -22,7 +22,10 @@ constexpr int MaxExponent = ExponentBias;
 // Nine significant digits tell every float apart.
 constexpr int RoundTripDigits = 9;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Counts of digits and the exponent stop here: more digits than any disk holds, far beyond the
 // range of floats, and the sum of both still fits.
@@ -106,8 +109,7 @@ ExactDecimal ExactValue(BinaryValue value)
 // the halfway points themselves where the float's mantissa is even, as ties go to the even one.
 class ReadBackRange {
 public:
-    explicit ReadBackRange(std::uint32_t bits)
-        : includesEnds_(bits % 2 == 0)
+    explicit ReadBackRange(std::uint32_t bits) : includesEnds_(bits % 2 == 0)
     {
         const BinaryValue value = Unpack(bits);
         above_ = ExactValue({2 * value.mantissa + 1, value.exponent - 1});
@@ -296,8 +298,7 @@ void NumberReader::Read(std::string_view piece)
             if (digit)
                 CountUp(exponent_, c - '0');
             break;
-        case Part::End:
-            return;
+        case Part::End: return;
         }
     }
 }

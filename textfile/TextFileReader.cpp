@@ -16,7 +16,9 @@ namespace {
 const platform::FilePath& RegularFile(const platform::FilePath& file)
 {
     switch (TypeOf(file)) {
-    case FileType::Directory: throw platform::ProgramError(platform::ErrorKind::NotAFile, file, platform::NoteText(platform::ErrorNote::IsADirectory));
+    case FileType::Directory:
+        throw platform::ProgramError(platform::ErrorKind::NotAFile, file,
+                                     platform::NoteText(platform::ErrorNote::IsADirectory));
     case FileType::Other: throw platform::ProgramError(platform::ErrorKind::NotAFile, file);
     case FileType::Missing:
     case FileType::Regular: break;

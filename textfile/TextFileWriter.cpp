@@ -97,8 +97,11 @@ TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
             if (!lastName)
                 continue;
             // Windows reports a directory in the way as a denied access.
-            const platform::ErrorKind kind = TypeOf(temporary_) == FileType::Directory ? platform::ErrorKind::NotAFile : error.Kind();
-            throw platform::ProgramError(kind, file_, platform::Joined(platform::NoteText(platform::ErrorNote::TemporaryFileNotMade), error.Detail()));
+            const platform::ErrorKind kind =
+                TypeOf(temporary_) == FileType::Directory ? platform::ErrorKind::NotAFile : error.Kind();
+            throw platform::ProgramError(
+                kind, file_,
+                platform::Joined(platform::NoteText(platform::ErrorNote::TemporaryFileNotMade), error.Detail()));
         }
         if (replaces)
             KeepAccess();

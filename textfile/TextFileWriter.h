@@ -31,8 +31,8 @@ private:
     // Gives the temporary file the old file's permissions, or removes it and throws.
     void KeepAccess();
 
-    platform::FilePath file_;     // as the user names it, in every message
-    platform::FilePath target_;   // the file that is replaced: `file_`, or what it links to
+    platform::FilePath file_;    // as the user names it, in every message
+    platform::FilePath target_;  // the file that is replaced: `file_`, or what it links to
     platform::FilePath temporary_;
     std::optional<ByteFile> bytes_;
     bool committed_ = false;

@@ -23,9 +23,9 @@ int main(int argc, char* argv[])
     // The program's face: the first of its list that is installed.
     QFont font;
     const QStringList installed = QFontDatabase::families();
-    for (const QString& face : {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
-                                QStringLiteral("Takao Gothic")}) {
+    for (const QString& face :
+         {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+          QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"), QStringLiteral("Takao Gothic")}) {
         if (installed.contains(face, Qt::CaseInsensitive)) {
             font.setFamilies({face});
             break;

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/ChildProcess.h"
 #include "TodayLineWatch.h"
+#include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace {
@@ -190,11 +190,11 @@ double Median(std::vector<T> values)
 void Report(const Program& program, bool samples)
 {
     const auto [least, most] = std::minmax_element(program.FrameMs.begin(), program.FrameMs.end());
-    std::printf("first-frame name=%s runs=%zu failed=%d median_ms=%.1f min_ms=%.1f max_ms=%.1f "
-                "peak_rss_median_kib=%.0f\n",
-                program.Name.c_str(), program.FrameMs.size(), program.Failed, Median(program.FrameMs),
-                program.FrameMs.empty() ? 0.0 : *least, program.FrameMs.empty() ? 0.0 : *most,
-                Median(program.PeakKib));
+    std::printf(
+        "first-frame name=%s runs=%zu failed=%d median_ms=%.1f min_ms=%.1f max_ms=%.1f "
+        "peak_rss_median_kib=%.0f\n",
+        program.Name.c_str(), program.FrameMs.size(), program.Failed, Median(program.FrameMs),
+        program.FrameMs.empty() ? 0.0 : *least, program.FrameMs.empty() ? 0.0 : *most, Median(program.PeakKib));
     if (samples)
         for (std::size_t i = 0; i < program.FrameMs.size(); ++i)
             std::printf("sample name=%s ms=%.1f peak_rss_kib=%ld\n", program.Name.c_str(), program.FrameMs[i],

@@ -40,10 +40,9 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
         return;
     }
     const platform::Language language = MessageLanguage();
-    WriteErrorLine(platform::ErrorMessage(platform::ErrorKind::NoWindowSystem, {},
-                                          platform::NoteText(platform::ErrorNote::WindowSystemName,
-                                                             WindowSystemNamed()),
-                                          language));
+    WriteErrorLine(platform::ErrorMessage(
+        platform::ErrorKind::NoWindowSystem, {},
+        platform::NoteText(platform::ErrorNote::WindowSystemName, WindowSystemNamed()), language));
     std::_Exit(EXIT_FAILURE);
 }
 

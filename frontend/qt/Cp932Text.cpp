@@ -2,8 +2,8 @@
 
 #include <QSysInfo>
 #include <cerrno>
-#include <iconv.h>
 #include <cstring>
+#include <iconv.h>
 #include <stdexcept>
 
 #include "textfile/Cp932Bytes.h"
@@ -16,8 +16,8 @@ namespace {
 // more than a mebibyte of memory, and maps the control bytes 0x1A, 0x1C and 0x7F unlike Windows.
 iconv_t Converter()
 {
-    static const iconv_t converter = iconv_open(
-        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "CP932");
+    static const iconv_t converter =
+        iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "CP932");
     if (converter == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error("The C library cannot convert code page 932 (CP932).");
     return converter;

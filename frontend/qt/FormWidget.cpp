@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowDescription.h"
 #include "app/Dispatch.h"
 #include "app/ListRowChange.h"
+#include "app/WindowDescription.h"
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
 #include "frontend/qt/Cp932Text.h"
@@ -104,9 +104,8 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
     const app::FormDescription& description = app::WindowDescription.Form;
     setWindowTitle(Cp932Text(description.Caption));
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(todays_brimsel_xpm))));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColor(description.Background));
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -133,9 +132,7 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
                 new LinesOverlay(this);
             linesMade = true;
             break;
-        case app::ControlKind::ListBox:
-            list_ = MakeList(this, *control);
-            break;
+        case app::ControlKind::ListBox: list_ = MakeList(this, *control); break;
         }
     }
     // A screen reader names the list after the heading that the eye reads above it.
@@ -197,7 +194,9 @@ namespace {
 
 float EdgeInTwips(const app::RememberedEdge& edge, int pixels)
 {
-    return edge.Twips(pixels, [](float twips) { return TwipsToPixels(twips); }, [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
+    return edge.Twips(
+        pixels, [](float twips) { return TwipsToPixels(twips); },
+        [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
 }
 
 // Wayland tells no program where its window stands: what Qt reports there is made up.
@@ -279,8 +278,8 @@ void FormWidget::SaveAfterWindowSystemLoss()
 {
     std::string failure;
     std::int16_t cancel = 0;
-    app::Dispatch(MessageLanguage, [&] { form_.Form_Unload(cancel); },
-                  [&](const std::string& message) { failure = message; });
+    app::Dispatch(
+        MessageLanguage, [&] { form_.Form_Unload(cancel); }, [&](const std::string& message) { failure = message; });
     const platform::Language language = MessageLanguage();
     std::string line = platform::ErrorMessage(platform::ErrorKind::WindowSystemLost, {}, {}, language);
     if (!failure.empty())

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/Form1.h"
-#include "app/WindowDescription.h"
 #include "app/RememberedEdge.h"
+#include "app/WindowDescription.h"
 #include "platform/FormWindow.h"
 
 class QLabel;

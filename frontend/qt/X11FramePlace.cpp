@@ -23,8 +23,8 @@ ReplyPointer<Reply> Owned(Reply* reply)
 QPoint FrameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
     static constexpr char Name[] = "_NET_FRAME_EXTENTS";
-    const auto atom = Owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof Name - 1, Name), nullptr));
+    const auto atom =
+        Owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof Name - 1, Name), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return {};
     const auto property = Owned(xcb_get_property_reply(
@@ -41,8 +41,8 @@ std::optional<QPoint> X11FramePlace(const QWidget& window)
 {
     // The offscreen platform answers for X11 too, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
-        !window.isVisible() || window.devicePixelRatioF() != 1.0)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() || !window.isVisible() ||
+        window.devicePixelRatioF() != 1.0)
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
     const auto client = static_cast<xcb_window_t>(window.winId());

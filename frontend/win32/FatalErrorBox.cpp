@@ -8,7 +8,10 @@ namespace win32ui {
 
 namespace {
 
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
 
 // How wide a character shows in the box's font: two columns for the wide characters of East Asia.
 std::size_t Columns(wchar_t c)

@@ -46,14 +46,9 @@ void PaintForm(HDC dc, const RECT& client, UINT dpi, const LabelFaces& labels)
     const auto& controls = app::WindowDescription.Controls;
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         switch (control->Kind) {
-        case app::ControlKind::Label:
-            PaintLabel(dc, *control, labels[app::LabelIndex(control->Id)], dpi);
-            break;
-        case app::ControlKind::Line:
-            PaintLine(dc, *control, dpi);
-            break;
-        case app::ControlKind::ListBox:
-            break;
+        case app::ControlKind::Label: PaintLabel(dc, *control, labels[app::LabelIndex(control->Id)], dpi); break;
+        case app::ControlKind::Line: PaintLine(dc, *control, dpi); break;
+        case app::ControlKind::ListBox: break;
         }
     }
 }

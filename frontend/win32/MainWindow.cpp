@@ -5,9 +5,9 @@
 #include <vector>
 #include <windowsx.h>
 
-#include "app/WindowDescription.h"
 #include "app/Dispatch.h"
 #include "app/ListRowChange.h"
+#include "app/WindowDescription.h"
 #include "frontend/win32/BackBuffer.h"
 #include "frontend/win32/ErrorStream.h"
 #include "frontend/win32/FatalErrorBox.h"
@@ -54,23 +54,18 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_GETTEXTLENGTH:
     case WM_GETFONT:
     case WM_NCHITTEST:
-    case WM_GETOBJECT:
-        return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
-    case WM_PAINT:
-        ValidateRect(window, nullptr);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_GETOBJECT: return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
+    case WM_PAINT: ValidateRect(window, nullptr); return 0;
+    case WM_ERASEBKGND: return 1;
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
 HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric)
 {
     const int size = GetSystemMetrics(sizeMetric);
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ProgramIconId), IMAGE_ICON, size,
-                                         size, LR_DEFAULTCOLOR | LR_SHARED));
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(ProgramIconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 [[noreturn]] void Refuse(platform::ErrorNote note, std::string_view name)
@@ -153,8 +148,8 @@ void MainWindow::Create(HINSTANCE instance)
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
     // round trip to the window system, is needed only on a monitor of another DPI.
     const SIZE frame = FrameSize(WindowDpi(nullptr));
-    window_ = CreateWindowExW(0, MainWindowClass, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                              frame.cx, frame.cy, nullptr, nullptr, instance, this);
+    window_ = CreateWindowExW(0, MainWindowClass, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
+                              frame.cy, nullptr, nullptr, instance, this);
     if (!window_)
         Refuse(platform::ErrorNote::WindowPart, FormName);
     // Windows stacks children in the order they are made, the first on top, and a screen reader
@@ -185,9 +180,8 @@ void MainWindow::CreateLabel(HINSTANCE instance, platform::ControlId id)
     LabelFace& face = labels_[app::LabelIndex(id)];
     // No SS_NOTIFY: a click passes through to the window, which tells a double-click on the today
     // line by its place.
-    const HWND label = CreateWindowExW(0, L"STATIC", face.Caption.c_str(),
-                                       WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr,
-                                       instance, nullptr);
+    const HWND label = CreateWindowExW(0, L"STATIC", face.Caption.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0,
+                                       0, window_, nullptr, instance, nullptr);
     if (!label)
         Refuse(platform::ErrorNote::WindowPart, app::Control(id).Name);
     SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure));
@@ -200,9 +194,8 @@ void MainWindow::CreateList(HINSTANCE instance)
     // shows only when the rows do not fit. LBS_NOINTEGRALHEIGHT keeps the height as laid out. No
     // window text: a screen reader would speak it as the list's name, which the heading gives.
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT |
-                                LBS_HASSTRINGS,
-                            0, 0, 0, 0, window_, nullptr, instance, nullptr);
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS, 0,
+                            0, 0, 0, window_, nullptr, instance, nullptr);
     if (!list_)
         Refuse(platform::ErrorNote::WindowPart, app::Control(platform::ControlId::List1).Name);
 }
@@ -478,7 +471,8 @@ LRESULT MainWindow::OnEndSession(bool ending, LPARAM how)
     if (!unloaded_) {
         unloaded_ = true;
         std::int16_t cancel = 0;
-        app::Dispatch(MessageLanguage, [&] { form_.Form_Unload(cancel); }, WriteErrorLine);
+        app::Dispatch(
+            MessageLanguage, [&] { form_.Form_Unload(cancel); }, WriteErrorLine);
     }
     // The restart manager closes the program and the session goes on: the program ends itself.
     if (how & ENDSESSION_CLOSEAPP)
@@ -565,8 +559,7 @@ bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& re
     if (!pixels || !GetWindowRect(window_, &outer))
         return false;
     outer.*edge = *pixels;
-    if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+    if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
         return false;
     remembered.Set(twips);
     return true;

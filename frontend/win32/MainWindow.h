@@ -20,8 +20,7 @@ namespace win32ui {
 class MainWindow : public platform::FormWindow {
 public:
     // Throws ProgramError, naming the window or its class, where the window system cannot make them.
-    MainWindow(HINSTANCE instance, const platform::Clock& clock,
-               const platform::ProgramDirectory& programDirectory);
+    MainWindow(HINSTANCE instance, const platform::Clock& clock, const platform::ProgramDirectory& programDirectory);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;

@@ -29,8 +29,8 @@ inline float PixelsToTwips(int pixels, UINT dpi)
 // Each edge on its own pixel, so that rectangles that meet in twips meet in pixels.
 inline RECT TwipsToPixels(const app::Rect& box, UINT dpi)
 {
-    return RECT{TwipsToPixels(box.Left, dpi), TwipsToPixels(box.Top, dpi),
-                TwipsToPixels(box.Left + box.Width, dpi), TwipsToPixels(box.Top + box.Height, dpi)};
+    return RECT{TwipsToPixels(box.Left, dpi), TwipsToPixels(box.Top, dpi), TwipsToPixels(box.Left + box.Width, dpi),
+                TwipsToPixels(box.Top + box.Height, dpi)};
 }
 
 inline POINT TwipsToPixels(const app::Point& point, UINT dpi)

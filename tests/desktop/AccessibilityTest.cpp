@@ -24,7 +24,7 @@ void Collect(QAccessibleInterface* element, QList<Element>& found)
         QAccessibleInterface* child = element->child(i);
         QVERIFY(child != nullptr);
         found.append({child->role(), child->text(QAccessible::Name), bool(child->state().selected),
-                         bool(child->state().invisible)});
+                      bool(child->state().invisible)});
         Collect(child, found);
     }
 }
@@ -81,9 +81,10 @@ void AccessibilityTest::ScreenReaderReadsTheWindow()
 
     const tests::FixedClock clock(today);
     // "4/7 オウルズ", "4/8 ライノス", "4/9 試合なし" in code page 932.
-    const desktoptests::ProgramFolder folder("4/7 \x83\x49\x83\x45\x83\x8b\x83\x59\r\n"
-                                             "4/8 \x83\x89\x83\x43\x83\x6d\x83\x58\r\n"
-                                             "4/9 \x8e\x8e\x8d\x87\x82\xc8\x82\xb5\r\n");
+    const desktoptests::ProgramFolder folder(
+        "4/7 \x83\x49\x83\x45\x83\x8b\x83\x59\r\n"
+        "4/8 \x83\x89\x83\x43\x83\x6d\x83\x58\r\n"
+        "4/9 \x8e\x8e\x8d\x87\x82\xc8\x82\xb5\r\n");
     qtui::FormWidget window(clock, folder);
     QVERIFY(window.Load());
     window.show();

@@ -70,12 +70,9 @@ const std::vector<std::string> Entries = {CodeStrip(0), CodeStrip(1), CodeStrip(
 std::string BoxSays(platform::ErrorKind error)
 {
     switch (error) {
-    case platform::ErrorKind::TooManyEntries:
-        return "Too many entries";
-    case platform::ErrorKind::InputPastEnd:
-        return "Input past end of file";
-    default:
-        return "(an error that no case here ends in)";
+    case platform::ErrorKind::TooManyEntries: return "Too many entries";
+    case platform::ErrorKind::InputPastEnd: return "Input past end of file";
+    default: return "(an error that no case here ends in)";
     }
 }
 
@@ -124,12 +121,12 @@ std::vector<BadFile> BadFiles()
         cases.push_back(AsSeen(c));
     for (const char* file : {"nittei.txt", "ichi.txt"}) {
         const bool schedule = file == std::string("nittei.txt");
-        cases.push_back({schedule ? "ScheduleIsADirectory" : "PositionIsADirectory", file, Directory,
-                         "Not a regular file"});
-        cases.push_back({schedule ? "ScheduleIsADanglingLink" : "PositionIsADanglingLink", file, DanglingLink,
-                         "File not found"});
-        cases.push_back({schedule ? "ScheduleIsUnreadable" : "PositionIsUnreadable", file, Unreadable,
-                         "Permission denied"});
+        cases.push_back(
+            {schedule ? "ScheduleIsADirectory" : "PositionIsADirectory", file, Directory, "Not a regular file"});
+        cases.push_back(
+            {schedule ? "ScheduleIsADanglingLink" : "PositionIsADanglingLink", file, DanglingLink, "File not found"});
+        cases.push_back(
+            {schedule ? "ScheduleIsUnreadable" : "PositionIsUnreadable", file, Unreadable, "Permission denied"});
     }
     return cases;
 }
@@ -151,9 +148,11 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
         const WindowId box = Program().WaitForMessageBox();
         const std::string text = Program().MessageBoxText(box);
         EXPECT_NE(text.find(std::string("\n") + c.Error), std::string::npos)
-            << "expected the box to name the error \"" << c.Error << "\"; it says:\n" << text;
+            << "expected the box to name the error \"" << c.Error << "\"; it says:\n"
+            << text;
         EXPECT_NE(text.find((Files().ProgramDirectory() / c.File).string()), std::string::npos)
-            << "expected the box to name the file " << c.File << "; it says:\n" << text;
+            << "expected the box to name the file " << c.File << "; it says:\n"
+            << text;
         EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
         Program().Dismiss(box);
         EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";

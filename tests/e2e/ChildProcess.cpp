@@ -26,8 +26,8 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts)
 }
 
 // Only async-signal-safe calls may run between fork and exec.
-[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* workingDirectory,
-                            int outputFd, int inheritedDescriptor, int errorPipe)
+[[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* workingDirectory, int outputFd,
+                            int inheritedDescriptor, int errorPipe)
 {
     ::setpgid(0, 0);
     // Should the test itself be killed (a timeout), its X server and program go with it.

@@ -12,7 +12,7 @@ namespace {
 // changes but the list's own selection.
 struct Click {
     const char* Name;
-    int X, Y;         // client pixels; for a list row, Y is the row's number
+    int X, Y;  // client pixels; for a list row, Y is the row's number
     bool OnListRow;
     bool Double;
 };

@@ -81,7 +81,8 @@ TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
     CloseAndExpectExit(reopened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CloseTest, ::testing::Combine(::testing::ValuesIn(Places), ::testing::ValuesIn(Endings)),
+INSTANTIATE_TEST_SUITE_P(Cases, CloseTest,
+                         ::testing::Combine(::testing::ValuesIn(Places), ::testing::ValuesIn(Endings)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
                          });

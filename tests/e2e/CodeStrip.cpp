@@ -1,10 +1,10 @@
 #include "tests/e2e/CodeStrip.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace e2e {
@@ -148,8 +148,9 @@ Image InkOf(const Image& image, const Rect& area)
     for (int y = 0; y < area.Height; ++y)
         for (int x = 0; x < area.Width; ++x)
             ink.Set(x, y,
-                    IsInk(image.At(area.X + x, area.Y + y), BackgroundAt(image, area, area.Y + y)) ? Rgb{}
-                                                                                                : Rgb{255, 255, 255});
+                    IsInk(image.At(area.X + x, area.Y + y), BackgroundAt(image, area, area.Y + y))
+                        ? Rgb{}
+                        : Rgb{255, 255, 255});
     return ink;
 }
 

@@ -177,8 +177,7 @@ void Desktop::TakeEvents()
                 impl_->selectionProperty = event.xselection.property;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -340,9 +339,9 @@ Image Desktop::Grab(WindowId window)
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
             const unsigned long pixel = XGetPixel(shot, x - left, y - top);
-            image.Set(x - client.X, y - client.Y,
-                      {Channel(pixel, shot->red_mask), Channel(pixel, shot->green_mask),
-                       Channel(pixel, shot->blue_mask)});
+            image.Set(
+                x - client.X, y - client.Y,
+                {Channel(pixel, shot->red_mask), Channel(pixel, shot->green_mask), Channel(pixel, shot->blue_mask)});
         }
     XDestroyImage(shot);
     return image;

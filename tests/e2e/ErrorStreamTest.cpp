@@ -103,11 +103,14 @@ void PrintTo(const NoWindowSystemCase& c, std::ostream* out)
 }
 
 const NoWindowSystemCase NoWindowSystemCases[] = {
-    {"NoDisplay", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}},
+    {"NoDisplay",
+     {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}},
      "The window system cannot be reached Window system: xcb, DISPLAY=\n"},
-    {"NoDisplayInJapanese", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}, {"LANG", "ja_JP.UTF-8"}},
+    {"NoDisplayInJapanese",
+     {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}, {"LANG", "ja_JP.UTF-8"}},
      "ウィンドウ システムに接続できません。 ウィンドウ システム: xcb, DISPLAY=\n"},
-    {"NoSuchPlatform", {{"QT_QPA_PLATFORM", "nonesuch"}},
+    {"NoSuchPlatform",
+     {{"QT_QPA_PLATFORM", "nonesuch"}},
      "The window system cannot be reached Window system: nonesuch, DISPLAY="},
 };
 
@@ -188,7 +191,8 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
     if (GetParam().Failure == FailureBefore::NoneButTheSaveWillFail) {
         const std::string line = stream.substr(stream.rfind('\n', stream.size() - 2) + 1);
         EXPECT_EQ(line.rfind("The connection to the window system broke Not a regular file File: ", 0), 0u)
-            << "expected the loss and the failed save on one line; the error stream says:\n" << stream;
+            << "expected the loss and the failed save on one line; the error stream says:\n"
+            << stream;
         EXPECT_EQ(line.substr(line.size() - 9), "ichi.txt\n") << "the error stream says:\n" << stream;
     } else if (GetParam().Failure != FailureBefore::None) {
         EXPECT_EQ(Files().Snapshot(), before) << "expected nothing written after the failure";
@@ -198,18 +202,21 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
             << "expected the place that the window manager reported last";
         // Qt or Xlib, whichever notices first, says before it that the connection broke, in English.
         EXPECT_TRUE(stream.size() >= lost.size() && stream.compare(stream.size() - lost.size(), lost.size(), lost) == 0)
-            << "expected the error stream to end in the program's line that says why; it says:\n" << stream;
-        EXPECT_EQ(stream.find(lost), stream.rfind(lost)) << "expected the line once; the error stream says:\n" << stream;
+            << "expected the error stream to end in the program's line that says why; it says:\n"
+            << stream;
+        EXPECT_EQ(stream.find(lost), stream.rfind(lost)) << "expected the line once; the error stream says:\n"
+                                                         << stream;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowSystemLossTest,
-                         ::testing::Values(WindowSystemLossCase{"WhileTheWindowShows", FailureBefore::None},
-                                           WindowSystemLossCase{"AfterAFailedClose", FailureBefore::Close},
-                                           WindowSystemLossCase{"AfterAFailedRefresh", FailureBefore::Refresh},
-                                           WindowSystemLossCase{"AfterTheClose", FailureBefore::NoneButTheProgramClosed},
-                                           WindowSystemLossCase{"WithASaveThatFails", FailureBefore::NoneButTheSaveWillFail}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowSystemLossTest,
+    ::testing::Values(WindowSystemLossCase{"WhileTheWindowShows", FailureBefore::None},
+                      WindowSystemLossCase{"AfterAFailedClose", FailureBefore::Close},
+                      WindowSystemLossCase{"AfterAFailedRefresh", FailureBefore::Refresh},
+                      WindowSystemLossCase{"AfterTheClose", FailureBefore::NoneButTheProgramClosed},
+                      WindowSystemLossCase{"WithASaveThatFails", FailureBefore::NoneButTheSaveWillFail}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 std::string InEucJp(const std::string& utf8)
 {

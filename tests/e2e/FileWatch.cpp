@@ -39,8 +39,8 @@ void FileWatch::TakeEvents()
                 // got no new content.
                 const bool written = (event->mask & IN_CLOSE_WRITE) && modified_.erase(name) > 0;
                 if ((event->mask & IN_CREATE) || written || (event->mask & IN_MOVED_TO))
-                    events_.push_back({name, (event->mask & IN_CREATE) != 0,
-                                       written || (event->mask & IN_MOVED_TO) != 0});
+                    events_.push_back(
+                        {name, (event->mask & IN_CREATE) != 0, written || (event->mask & IN_MOVED_TO) != 0});
             }
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }

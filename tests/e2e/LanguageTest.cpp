@@ -42,8 +42,9 @@ protected:
         const std::filesystem::path folder = Files().WorkDirectory() / "locales";
         std::filesystem::create_directories(folder);
         for (const char* name : {"ja_JP", "en_US"}) {
-            ChildProcess localedef({"localedef", "-i", name, "-f", "UTF-8", (folder / (std::string(name) + ".UTF-8")).string()},
-                                   {{{"PATH", "/usr/bin:/bin"}}, {}, Files().WorkDirectory() / "localedef.log", -1});
+            ChildProcess localedef(
+                {"localedef", "-i", name, "-f", "UTF-8", (folder / (std::string(name) + ".UTF-8")).string()},
+                {{{"PATH", "/usr/bin:/bin"}}, {}, Files().WorkDirectory() / "localedef.log", -1});
             if (localedef.WaitForExit(Session::Timeout) != 0)
                 throw std::runtime_error(std::string("localedef did not compile ") + name + " (see localedef.log)");
         }

@@ -47,14 +47,14 @@ Image ProgramTest::Look(WindowId window)
     const bool painted = Screen().WaitUntil(
         [&] {
             image = Screen().Grab(window);
-            return FormPainted(image) &&
-                   image.At(layout::List.X + 160, layout::List.Y + 50) == layout::ListBackground;
+            return FormPainted(image) && image.At(layout::List.X + 160, layout::List.Y + 50) == layout::ListBackground;
         },
         Session::Timeout);
     if (!painted)
-        throw std::runtime_error("expected the window to show its frames and its list within 15 s; it does not (a "
-                                 "grab of " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
-                                 " pixels)");
+        throw std::runtime_error(
+            "expected the window to show its frames and its list within 15 s; it does not (a "
+            "grab of " +
+            std::to_string(image.Width()) + " x " + std::to_string(image.Height()) + " pixels)");
     return image;
 }
 
@@ -89,9 +89,10 @@ WindowId ProgramTest::ExpectMessageBoxNaming(const std::string& error, const std
     const WindowId box = Program().WaitForMessageBox();
     const std::string text = Program().MessageBoxText(box);
     EXPECT_NE(text.find("\n" + error), std::string::npos)
-        << "expected the box to name the error \"" << error << "\"; it says:\n" << text;
-    EXPECT_NE(text.find(file), std::string::npos)
-        << "expected the box to name the file " << file << "; it says:\n" << text;
+        << "expected the box to name the error \"" << error << "\"; it says:\n"
+        << text;
+    EXPECT_NE(text.find(file), std::string::npos) << "expected the box to name the file " << file << "; it says:\n"
+                                                  << text;
     return box;
 }
 

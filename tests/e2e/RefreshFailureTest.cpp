@@ -14,8 +14,8 @@ namespace {
 // last load, the program ends with status 1, and ichi.txt holds what the failing step left.
 struct RefreshFailure {
     const char* Name;
-    bool ReadOnlyPosition;   // before the start: ichi.txt read-only
-    bool RemoveSchedule;     // before the refresh: nittei.txt gone
+    bool ReadOnlyPosition;  // before the start: ichi.txt read-only
+    bool RemoveSchedule;    // before the refresh: nittei.txt gone
     const char* Error;
     const char* File;
     bool PositionRewritten;  // the save before the reload went through

@@ -42,8 +42,8 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
         // back: the first row selected.
         Screen().PressKey("Down");
         Image moved;
-        ASSERT_TRUE(Screen().WaitUntil([&] { return SelectedRow(moved = Screen().Grab(window)) == 1; },
-                                       Session::Timeout))
+        ASSERT_TRUE(
+            Screen().WaitUntil([&] { return SelectedRow(moved = Screen().Grab(window)) == 1; }, Session::Timeout))
             << "refresh " << refresh << ": expected the Down key to select the second row; the list shows "
             << Describe(ReadListRows(moved));
         Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
@@ -68,8 +68,8 @@ TEST_F(RefreshSoakTest, AThousandRefreshesKeepTheFileTheListAndTheMemory)
             reference = now;
         } else {
             Screen().WaitUntil([&] { return (now = Screen().Grab(window)) == reference; }, Session::Timeout);
-            ExpectSameLook(now, reference, "the window to show the first refresh's display after refresh " +
-                                               std::to_string(refresh));
+            ExpectSameLook(now, reference,
+                           "the window to show the first refresh's display after refresh " + std::to_string(refresh));
         }
         if (HasFailure())
             return;

@@ -31,8 +31,8 @@ protected:
         ASSERT_GT(rows.size(), static_cast<std::size_t>(row)) << "the list shows " << Describe(rows);
         Screen().Click(window, 60, rows[row].Band.Y + rows[row].Band.Height / 2);
         Image client;
-        ASSERT_TRUE(Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == row; },
-                                       Session::Timeout))
+        ASSERT_TRUE(
+            Screen().WaitUntil([&] { return SelectedRow(client = Screen().Grab(window)) == row; }, Session::Timeout))
             << "expected row " << row << " to be selected after a click on it; the list shows "
             << Describe(ReadListRows(client));
         Screen().PauseBetweenClicks();
@@ -41,8 +41,8 @@ protected:
     // Waits until the program has replaced ichi.txt `count` times in all.
     void ExpectPositionWrites(int count)
     {
-        EXPECT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") >= count; },
-                                       Session::Timeout))
+        EXPECT_TRUE(
+            Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") >= count; }, Session::Timeout))
             << "expected ichi.txt to be written " << count << " time(s) within 15 s; it was written "
             << Program().Writes().Replacements("ichi.txt") << " time(s)";
         EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), count);
@@ -79,7 +79,8 @@ TEST_F(RefreshTest, DoubleClickOnTheBlankEndRewritesThePlaceReloadsAndStays)
                                    Session::Timeout))
         << "expected the reload's display; the today line reads " << ReadTodayLine(client).value_or(-1)
         << ", the list shows " << Describe(ReadListRows(client));
-    ExpectSameLook(WithoutTheList(client), WithoutTheList(firstLoad), "the window beside the list as at the first load");
+    ExpectSameLook(WithoutTheList(client), WithoutTheList(firstLoad),
+                   "the window beside the list as at the first load");
     EXPECT_EQ(Screen().PlacesShown(window), (std::vector<std::pair<int, int>>{{200, 100}}))
         << "expected the window never to leave (200, 100)";
     CloseAndExpectExit(window);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "tests/e2e/CodeStrip.h"
-#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 
 namespace e2e {
@@ -104,8 +104,9 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
             },
             Session::Timeout))
             << "expected the today line to show entry " << *today + Shift << " of the renamed folder's schedule and "
-            << "its ichi.txt rewritten within 15 s; the today line shows " << (shown ? std::to_string(*shown) : "no entry")
-            << " and ichi.txt holds \"" << Bytes(renamed / "ichi.txt") << "\"";
+            << "its ichi.txt rewritten within 15 s; the today line shows "
+            << (shown ? std::to_string(*shown) : "no entry") << " and ichi.txt holds \"" << Bytes(renamed / "ichi.txt")
+            << "\"";
     }
     CloseAndExpectExit(window);
     EXPECT_EQ(Bytes(renamed / "ichi.txt"), PositionFile(1500, 3000)) << "expected the place in the renamed folder";

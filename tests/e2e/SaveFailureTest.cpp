@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/e2e/OrdinaryUser.h"
 #include "tests/e2e/ProgramFiles.h"
@@ -80,19 +80,14 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
     const WindowId window = MainWindow();
 
     switch (c.Fault) {
-    case SaveFault::ReadOnlyFile:
-        Files().MakeReadOnly("ichi.txt");
-        break;
+    case SaveFault::ReadOnlyFile: Files().MakeReadOnly("ichi.txt"); break;
     case SaveFault::ReadOnlyDirectory:
-        fs::permissions(Files().ProgramDirectory(), fs::perms::owner_write | fs::perms::group_write |
-                                                        fs::perms::others_write, fs::perm_options::remove);
+        fs::permissions(Files().ProgramDirectory(),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
         break;
-    case SaveFault::FullDisk:
-        disk->Fill();
-        break;
-    case SaveFault::ReadOnlyFileSystem:
-        disk->MakeReadOnly();
-        break;
+    case SaveFault::FullDisk: disk->Fill(); break;
+    case SaveFault::ReadOnlyFileSystem: disk->MakeReadOnly(); break;
     }
     if (c.Action == SaveAction::Refresh)
         Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);

@@ -44,8 +44,8 @@ void Session::Start(const StartOptions& options)
         program_.reset();
     const Environment environment = EnvironmentFor(options);
     watch_ = std::make_unique<FileWatch>(sandbox_.ProgramDirectory());
-    program_.emplace(launcher_.Start({sandbox_.ProgramDirectory(), environment, options.CommandPrefix,
-                                      sandbox_.WorkDirectory() / "program.log"}));
+    program_.emplace(launcher_.Start(
+        {sandbox_.ProgramDirectory(), environment, options.CommandPrefix, sandbox_.WorkDirectory() / "program.log"}));
 }
 
 ChildProcess Session::StartBeside(const Launcher& launcher, const StartOptions& options, const std::string& log)

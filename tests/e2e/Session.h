@@ -25,7 +25,7 @@ struct StartOptions {
     LocalTime Time;
     // Run in front of the program, such as {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"}.
     std::vector<std::string> CommandPrefix;
-    Environment ExtraEnvironment;            // added to, or replacing, what Start sets
+    Environment ExtraEnvironment;  // added to, or replacing, what Start sets
 };
 
 // The library that moves the program's clock (libfaketime), preloaded through LD_PRELOAD.

@@ -38,7 +38,8 @@ const StartFailure StartFailures[] = {
     {"PositionFileOfOneLine", CodedSchedule(183), "1500\r\n", "Input past end of file", "ichi.txt"},
     {"EmptyPositionFile", CodedSchedule(183), "", "Input past end of file", "ichi.txt"},
     // 32768 pixels down: beyond the 16-bit places of the window systems, which would clamp it.
-    {"PositionBeyondTheWindowSystem", CodedSchedule(183), PositionFile(491520, 3000), "The window system refuses this position", "ichi.txt"},
+    {"PositionBeyondTheWindowSystem", CodedSchedule(183), PositionFile(491520, 3000),
+     "The window system refuses this position", "ichi.txt"},
 };
 
 class StartFailureTest : public ProgramTest, public ::testing::WithParamInterface<StartFailure> {};

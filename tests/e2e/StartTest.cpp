@@ -89,8 +89,7 @@ TEST_F(NormalStartTest, ColoursAndFrameLinesStandWhereTheLayoutPutsThem)
             for (int x = x0; x <= x1; ++x)
                 gaps += client.At(x, y) == layout::LineColour ? 0 : 1;
         EXPECT_EQ(gaps, 0) << line.Name << " from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1
-                           << "): expected every pixel " << Describe(layout::LineColour) << "; " << gaps
-                           << " are not";
+                           << "): expected every pixel " << Describe(layout::LineColour) << "; " << gaps << " are not";
     }
 
     // The top edges are open where the headings stand.

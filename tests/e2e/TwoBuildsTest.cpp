@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/e2e/NativeLauncher.h"
-#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/ProgramFiles.h"
+#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/Session.h"
 #include "tests/e2e/WindowReading.h"
 #include "tests/e2e/WineLauncher.h"
@@ -93,8 +93,10 @@ TEST_P(TwoBuildsInOneFolderTest, ACloseDuringTheOtherCopysSaveLeavesThatSaveAlon
     Sandbox& files = session_.Files();
     const fs::path gate = files.WorkDirectory() / "gate";
     const StartOptions plain{layout::May1, {}, {}};
-    const StartOptions slowed{layout::May1, {}, {{"LD_PRELOAD", std::string(FakeTimeLibrary) + " " + BRIMSEL_E2E_SYNC_GATE},
-                                         {"BRIMSEL_SYNC_GATE", gate.string()}}};
+    const StartOptions slowed{layout::May1,
+                              {},
+                              {{"LD_PRELOAD", std::string(FakeTimeLibrary) + " " + BRIMSEL_E2E_SYNC_GATE},
+                               {"BRIMSEL_SYNC_GATE", gate.string()}}};
 
     windows_.Install(files.ProgramDirectory());
     files.Write("nittei.txt", CodedSchedule(183));

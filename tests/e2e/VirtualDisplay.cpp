@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <csignal>
 #include <poll.h>
 #include <stdexcept>
 #include <thread>
@@ -151,8 +151,8 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory, Scree
     try {
         server_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                     std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24", "-nolisten", "tcp",
-                                     "-noreset", "-dpi", "96"},
+                                     std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24",
+                                     "-nolisten", "tcp", "-noreset", "-dpi", "96"},
             ChildProcess::Options{serverEnvironment, {}, workDirectory / "xvfb.log", pipeFds[1]});
         ::close(pipeFds[1]);
         pipeFds[1] = -1;

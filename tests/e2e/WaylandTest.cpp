@@ -11,8 +11,8 @@
 #include <string>
 
 #include "tests/e2e/ProgramFiles.h"
-#include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/SeasonDays.h"
 
 namespace e2e {
 namespace {

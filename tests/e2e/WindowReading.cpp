@@ -31,8 +31,10 @@ bool FormPainted(const Image& client)
         !(client.At(100, 47) == layout::Background))
         return false;
     for (const layout::Line& line : layout::Lines)
-        for (int x = layout::Pixel(std::min(line.FromX, line.ToX)); x <= layout::Pixel(std::max(line.FromX, line.ToX)); ++x)
-            for (int y = layout::Pixel(std::min(line.FromY, line.ToY)); y <= layout::Pixel(std::max(line.FromY, line.ToY)); ++y)
+        for (int x = layout::Pixel(std::min(line.FromX, line.ToX)); x <= layout::Pixel(std::max(line.FromX, line.ToX));
+             ++x)
+            for (int y = layout::Pixel(std::min(line.FromY, line.ToY));
+                 y <= layout::Pixel(std::max(line.FromY, line.ToY)); ++y)
                 if (!(client.At(x, y) == layout::LineColour))
                     return false;
     return true;

@@ -42,9 +42,9 @@ struct Line {
 };
 
 inline constexpr Line Lines[] = {
-    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},   {"Line3", 80, 600, 80, 200},
+    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},    {"Line3", 80, 600, 80, 200},
     {"Line4", 80, 600, 3120, 600},    {"Line5", 3120, 200, 3120, 600}, {"Line6", 1000, 800, 3120, 800},
-    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},   {"Line9", 80, 1080, 80, 800},
+    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},    {"Line9", 80, 1080, 80, 800},
 };
 
 }  // namespace layout
@@ -60,7 +60,7 @@ std::optional<int> ReadTodayLine(const Image& client);
 struct ListRow {
     std::optional<int> Code;  // the number of a code strip; nothing for another text
     bool Selected = false;
-    Rect Band;                // the pixel rows of the row's ink, full width of the list's text
+    Rect Band;  // the pixel rows of the row's ink, full width of the list's text
 };
 
 // The rows that show whole in the list, from the top, told apart by the blank pixel rows between

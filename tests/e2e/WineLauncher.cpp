@@ -51,7 +51,8 @@ std::optional<std::string> WineLauncher::ReadMessageBox(const std::string& title
                                                         const std::filesystem::path& workDirectory) const
 {
     const std::filesystem::path output = workDirectory / "message-box.txt";
-    ChildProcess reader({"wine", boxReader_.string(), title}, ChildProcess::Options{InPrefix({}, prefix_), {}, output, -1});
+    ChildProcess reader({"wine", boxReader_.string(), title},
+                        ChildProcess::Options{InPrefix({}, prefix_), {}, output, -1});
     const std::optional<int> status = reader.WaitForExit(std::chrono::seconds(15));
     if (status != 0)
         throw std::runtime_error("no message box titled \"" + title + "\" could be read (see message-box.txt)");

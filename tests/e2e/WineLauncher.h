@@ -12,7 +12,9 @@ public:
     // `fileHolder` and `boxReader`: the Windows programs tests/wine/HoldFile.cpp and MessageBoxText.cpp.
     WineLauncher(std::filesystem::path program, std::filesystem::path prefix, std::filesystem::path fileHolder,
                  std::filesystem::path boxReader)
-        : program_(std::move(program)), prefix_(std::move(prefix)), fileHolder_(std::move(fileHolder)),
+        : program_(std::move(program)),
+          prefix_(std::move(prefix)),
+          fileHolder_(std::move(fileHolder)),
           boxReader_(std::move(boxReader))
     {
     }

@@ -22,8 +22,7 @@ void RemoveScratchDirectory()
 const std::filesystem::path& ScratchDirectory()
 {
     static const std::filesystem::path directory = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("brimsel-fuzz-" + std::to_string(getpid()));
+        auto path = std::filesystem::temp_directory_path() / ("brimsel-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();

@@ -28,8 +28,7 @@ void CheckField(const std::string& field)
 }
 
 // The same bytes through the scanner alone: the fields that the reading should have stored.
-void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries, std::int32_t count,
-                         bool tooMany)
+void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries, std::int32_t count, bool tooMany)
 {
     tests::BytesInMemory source(bytes);
     textfile::FieldScanner scanner(source);
@@ -55,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool tooMany = false;
     try {
         const float entryCount = schedule::ReadSchedule(fuzz::ScratchFilePath(), entries);
-        fuzz::Require(entryCount == std::trunc(entryCount) && entryCount >= 0 &&
-                          entryCount <= ScheduleEntries::Capacity,
-                      "the entry count is not a whole number from 0 to 366");
+        fuzz::Require(
+            entryCount == std::trunc(entryCount) && entryCount >= 0 && entryCount <= ScheduleEntries::Capacity,
+            "the entry count is not a whole number from 0 to 366");
         count = static_cast<std::int32_t>(entryCount);
     } catch (const platform::ProgramError& error) {
         fuzz::Require(error.Kind() == platform::ErrorKind::TooManyEntries,
@@ -68,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t storedBytes = 0;
     for (std::int32_t i = 0; i < ScheduleEntries::Capacity; ++i) {
         const std::string& entry = entries.At(i);
-        fuzz::Require((entry == Untouched) == (i >= count),
-                      "the entry count is not the number of entries stored");
+        fuzz::Require((entry == Untouched) == (i >= count), "the entry count is not the number of entries stored");
         if (i < count) {
             CheckField(entry);
             storedBytes += entry.size();

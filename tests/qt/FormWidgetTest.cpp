@@ -181,8 +181,7 @@ void FormWidgetTest::textsAreDecodedAsCodePage932()
     QCOMPARE(qtui::Cp932Text("\x87\x40"), QString(QChar(0x2460)));
     QCOMPARE(qtui::Cp932Text("\x5c"), QStringLiteral("\\"));
     QCOMPARE(qtui::Cp932Text("\x7f"), QString(QChar(0x7F)));
-    QCOMPARE(qtui::Cp932Text("\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42"),
-             QStringLiteral("期間外です。"));
+    QCOMPARE(qtui::Cp932Text("\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42"), QStringLiteral("期間外です。"));
     QCOMPARE(qtui::Cp932Text("\x82"), QString(QChar(0xFFFD)));
     QCOMPARE(qtui::Cp932Text("a\x82\x20"), QStringLiteral("a\uFFFD "));
     QCOMPARE(qtui::Cp932Text("\xff\x85\x40"), QStringLiteral("\uFFFD\uFFFD"));

@@ -58,7 +58,10 @@ struct BadBytes {
     float top = 0, left = 0;
 };
 
-inline void PrintTo(const BadBytes& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const BadBytes& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 // The good schedule around `entries`: its first three, one a line.
 inline std::string GoodSchedule(const std::vector<std::string>& entries)
@@ -69,12 +72,14 @@ inline std::string GoodSchedule(const std::vector<std::string>& entries)
 // The bad bytes that a load must take or refuse, made around four good `entries` that a test can
 // tell apart where they show (whole characters of code page 932), the good place (`goodTop`,
 // `goodLeft`), and another place (`top`, `left`) that a bad position file holds.
-inline std::vector<BadBytes> BadDataFiles(const std::vector<std::string>& entries, int goodTop, int goodLeft,
-                                          int top, int left)
+inline std::vector<BadBytes> BadDataFiles(const std::vector<std::string>& entries, int goodTop, int goodLeft, int top,
+                                          int left)
 {
     const auto entry = [&](int number) { return ReadField{entries.at(static_cast<std::size_t>(number)), number}; };
     const auto other = [](std::string text) { return ReadField{std::move(text), std::nullopt, true}; };
-    const auto unforeseen = [](std::optional<std::string> text) { return ReadField{std::move(text), std::nullopt, false}; };
+    const auto unforeseen = [](std::optional<std::string> text) {
+        return ReadField{std::move(text), std::nullopt, false};
+    };
     const std::vector<ReadField> good = {entry(0), entry(1), entry(2)};
     const std::string e0 = entries.at(0), e1 = entries.at(1), e2 = entries.at(2), e3 = entries.at(3);
     const std::string t = std::to_string(top), l = std::to_string(left);

@@ -13,8 +13,9 @@ namespace tests {
 // by default the season's first day.
 struct FormOnFiles {
     explicit FormOnFiles(const std::filesystem::path& folder,
-                         std::chrono::year_month_day today = std::chrono::year_month_day{
-                             std::chrono::year{2009}, std::chrono::April, std::chrono::day{7}})
+                         std::chrono::year_month_day today = std::chrono::year_month_day{std::chrono::year{2009},
+                                                                                         std::chrono::April,
+                                                                                         std::chrono::day{7}})
         : directory(folder), clock(today)
     {
     }

@@ -11,7 +11,10 @@
 namespace platform {
 
 // How test failures show an error kind: by its English name.
-inline void PrintTo(ErrorKind kind, std::ostream* out) { *out << ErrorName(kind, Language::English); }
+inline void PrintTo(ErrorKind kind, std::ostream* out)
+{
+    *out << ErrorName(kind, Language::English);
+}
 
 }  // namespace platform
 

@@ -11,7 +11,10 @@
 namespace platform {
 
 // How test failures show a path.
-inline void PrintTo(const FilePath& path, std::ostream* out) { *out << path.Text(); }
+inline void PrintTo(const FilePath& path, std::ostream* out)
+{
+    *out << path.Text();
+}
 
 }  // namespace platform
 
@@ -23,7 +26,10 @@ inline platform::FilePath FilePathOf(const std::filesystem::path& path)
     const std::u8string text = path.u8string();
     return platform::FilePath(std::string(text.begin(), text.end()));
 }
-inline std::string PathText(const std::filesystem::path& path) { return FilePathOf(path).Text(); }
+inline std::string PathText(const std::filesystem::path& path)
+{
+    return FilePathOf(path).Text();
+}
 
 // A fresh directory for one test, removed with everything in it when the test ends.
 class TestDirectory {
@@ -45,7 +51,8 @@ private:
 };
 
 // The names in `directory` that a save of `name` leaves when it does not finish: "<name>.<...>.tmp".
-inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& directory, const std::string& name = "ichi.txt")
+inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& directory,
+                                               const std::string& name = "ichi.txt")
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {

@@ -58,8 +58,7 @@ TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
-                         testing::ValuesIn(tests::BadDataFiles(Entries, 960, 480, 480, 960)),
+INSTANTIATE_TEST_SUITE_P(Files, BadInputTest, testing::ValuesIn(tests::BadDataFiles(Entries, 960, 480, 480, 960)),
                          [](const testing::TestParamInfo<tests::BadBytes>& info) { return info.param.name; });
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "placement/ReadPosition.h"
-#include "placement/SavePosition.h"
-#include "platform/ProgramError.h"
-#include "schedule/ReadSchedule.h"
 #include "FakeHost.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
+#include "placement/ReadPosition.h"
+#include "placement/SavePosition.h"
+#include "platform/ProgramError.h"
+#include "schedule/ReadSchedule.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
 // A program directory named in Japanese, as on the users' desktops: 今日の予定.
 std::filesystem::path JapaneseDirectory(const tests::TestDirectory& base)
 {
-    const std::filesystem::path directory =
-        base.Path() / std::filesystem::path(u8"\u4eca\u65e5\u306e\u4e88\u5b9a");
+    const std::filesystem::path directory = base.Path() / std::filesystem::path(u8"\u4eca\u65e5\u306e\u4e88\u5b9a");
     std::filesystem::create_directory(directory);
     return directory;
 }

@@ -41,9 +41,7 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::OutOfMemory:
         case ErrorKind::NoWindowSystem:
         case ErrorKind::WindowSystemLost:
-        case ErrorKind::WindowNotCreated:
-            kinds.push_back(kind);
-            continue;
+        case ErrorKind::WindowNotCreated: kinds.push_back(kind); continue;
         }
         return kinds;
     }
@@ -85,14 +83,18 @@ const KindText KindTexts[] = {
     {ErrorKind::WriteFailed, "Write error", "ファイルの書き込み中にエラーが発生しました。"},
     {ErrorKind::DiskFull, "Disk full", "ディスクの空き領域が不足しています。"},
     {ErrorKind::InputPastEnd, "Input past end of file", "ファイルの終わりを越えて読み込もうとしました。"},
-    {ErrorKind::TooManyEntries, "Too many entries: a schedule holds at most 366", "日程が多すぎます。日程は 366 件までです。"},
+    {ErrorKind::TooManyEntries, "Too many entries: a schedule holds at most 366",
+     "日程が多すぎます。日程は 366 件までです。"},
     {ErrorKind::IndexOutOfRange, "Subscript out of range", "インデックスが有効範囲にありません。"},
-    {ErrorKind::PositionRefused, "The window system refuses this position", "ウィンドウをこの位置に置くことはできません。"},
+    {ErrorKind::PositionRefused, "The window system refuses this position",
+     "ウィンドウをこの位置に置くことはできません。"},
     {ErrorKind::InUse, "The file is in use by another program", "ファイルは別のプログラムが使用中です。"},
     {ErrorKind::OutOfMemory, "Out of memory", "メモリが不足しています。"},
     {ErrorKind::NoWindowSystem, "The window system cannot be reached", "ウィンドウ システムに接続できません。"},
-    {ErrorKind::WindowSystemLost, "The connection to the window system broke", "ウィンドウ システムとの接続が切れました。"},
-    {ErrorKind::WindowNotCreated, "The window system cannot create the program's window", "プログラムのウィンドウを作成できません。"},
+    {ErrorKind::WindowSystemLost, "The connection to the window system broke",
+     "ウィンドウ システムとの接続が切れました。"},
+    {ErrorKind::WindowNotCreated, "The window system cannot create the program's window",
+     "プログラムのウィンドウを作成できません。"},
 };
 
 TEST(ErrorMessageTest, EachKindHasItsOwnWordsInBothLanguages)
@@ -121,7 +123,8 @@ TEST(ErrorMessageTest, AFolderThatCannotBeWrittenIsNamedAsTheCause)
     EXPECT_EQ(platform::ErrorMessage(denied, Language::Japanese),
               "アクセスが拒否されました。\nファイル: " + File.Text() +
                   "\n同じフォルダーに一時ファイルを作成できません。"
-                  "\nこのプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてください。");
+                  "\nこのプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてく"
+                  "ださい。");
     // With nothing before it, the note stands alone.
     EXPECT_EQ(platform::Followed({}, platform::NoteText(platform::ErrorNote::FolderNotWritable)),
               platform::NoteText(platform::ErrorNote::FolderNotWritable));
@@ -181,7 +184,10 @@ struct LocaleCase {
     Language language;
 };
 
-std::ostream& operator<<(std::ostream& out, const LocaleCase& c) { return out << '"' << c.name << '"'; }
+std::ostream& operator<<(std::ostream& out, const LocaleCase& c)
+{
+    return out << '"' << c.name << '"';
+}
 
 class LanguageOfLocaleTest : public testing::TestWithParam<LocaleCase> {};
 
@@ -190,17 +196,15 @@ TEST_P(LanguageOfLocaleTest, JapaneseOnlyForJapanese)
     EXPECT_EQ(platform::LanguageOfLocaleName(GetParam().name), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, LanguageOfLocaleTest,
-                         testing::Values(LocaleCase{"ja", Language::Japanese}, LocaleCase{"ja-JP", Language::Japanese},
-                                         LocaleCase{"ja_JP", Language::Japanese},
-                                         LocaleCase{"ja_JP.UTF-8", Language::Japanese},
-                                         LocaleCase{"ja_JP.eucJP", Language::Japanese},
-                                         LocaleCase{"ja@modifier", Language::Japanese},
-                                         LocaleCase{"en_US.UTF-8", Language::English},
-                                         LocaleCase{"en-JP", Language::English}, LocaleCase{"jv_ID", Language::English},
-                                         LocaleCase{"jam", Language::English}, LocaleCase{"C", Language::English},
-                                         LocaleCase{"C.UTF-8", Language::English}, LocaleCase{"POSIX", Language::English},
-                                         LocaleCase{"", Language::English}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, LanguageOfLocaleTest,
+    testing::Values(LocaleCase{"ja", Language::Japanese}, LocaleCase{"ja-JP", Language::Japanese},
+                    LocaleCase{"ja_JP", Language::Japanese}, LocaleCase{"ja_JP.UTF-8", Language::Japanese},
+                    LocaleCase{"ja_JP.eucJP", Language::Japanese}, LocaleCase{"ja@modifier", Language::Japanese},
+                    LocaleCase{"en_US.UTF-8", Language::English}, LocaleCase{"en-JP", Language::English},
+                    LocaleCase{"jv_ID", Language::English}, LocaleCase{"jam", Language::English},
+                    LocaleCase{"C", Language::English}, LocaleCase{"C.UTF-8", Language::English},
+                    LocaleCase{"POSIX", Language::English}, LocaleCase{"", Language::English}));
 
 // The user's interface language as a numeric identifier: Japanese only for Japanese, whatever
 // its territory bits.
@@ -221,17 +225,17 @@ TEST_P(LanguageOfLanguageIdTest, JapaneseOnlyForJapanese)
     EXPECT_EQ(platform::LanguageOfLanguageId(GetParam().id), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, LanguageOfLanguageIdTest,
-    testing::Values(LanguageIdCase{0x0411, Language::Japanese},   // Japanese (Japan)
-                    LanguageIdCase{0x0011, Language::Japanese},   // Japanese, no territory
-                    LanguageIdCase{0x0409, Language::English},    // English (United States)
-                    LanguageIdCase{0x0809, Language::English},    // English (United Kingdom)
-                    LanguageIdCase{0x0C04, Language::English},    // Chinese (Hong Kong)
-                    LanguageIdCase{0x0412, Language::English},    // Korean
-                    LanguageIdCase{0x0404, Language::English},    // Chinese (Taiwan)
-                    LanguageIdCase{0x0000, Language::English},    // neutral
-                    LanguageIdCase{0x0111, Language::English}));  // 0x11 in its low byte, another language
-                                                                  // in its ten bits
+INSTANTIATE_TEST_SUITE_P(Ids, LanguageOfLanguageIdTest,
+                         testing::Values(LanguageIdCase{0x0411, Language::Japanese},  // Japanese (Japan)
+                                         LanguageIdCase{0x0011, Language::Japanese},  // Japanese, no territory
+                                         LanguageIdCase{0x0409, Language::English},   // English (United States)
+                                         LanguageIdCase{0x0809, Language::English},   // English (United Kingdom)
+                                         LanguageIdCase{0x0C04, Language::English},   // Chinese (Hong Kong)
+                                         LanguageIdCase{0x0412, Language::English},   // Korean
+                                         LanguageIdCase{0x0404, Language::English},   // Chinese (Taiwan)
+                                         LanguageIdCase{0x0000, Language::English},   // neutral
+                                         LanguageIdCase{0x0111,
+                                                        Language::English}));  // 0x11 in its low byte, another language
+                                                                               // in its ten bits
 
 }  // namespace

@@ -15,7 +15,10 @@ struct FieldCase {
     std::vector<std::string> fields;
 };
 
-std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const FieldCase& c)
+{
+    return out << c.name;
+}
 
 constexpr std::size_t Kept = textfile::FieldScanner::KeptBytes;
 
@@ -61,8 +64,7 @@ TEST_P(FieldScannerTest, SplitsBytesIntoFields)
 INSTANTIATE_TEST_SUITE_P(
     Bytes, FieldScannerTest,
     testing::Values(
-        FieldCase{"Empty", "", {}},
-        FieldCase{"OneLinePerField", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+        FieldCase{"Empty", "", {}}, FieldCase{"OneLinePerField", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
         FieldCase{"NoLineEndAfterTheLast", "a\r\nb", {"a", "b"}},
         FieldCase{"CommaSplitsALine", "a,b\r\nc\r\n", {"a", "b", "c"}},
         FieldCase{"QuotesKeepCommas", "\"a,b\"\r\nc\r\n", {"a,b", "c"}},
@@ -78,24 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TextAfterAClosingQuoteIsDropped", "\"a\"b,c\r\n", {"a", "c"}},
         FieldCase{"QuoteInsideAnUnquotedFieldStays", "a\"b\r\n", {"a\"b"}},
         FieldCase{"MissingClosingQuoteEndsAtTheLineEnd", "\"a,b\r\nc\r\n", {"a,b", "c"}},
-        FieldCase{"EndOfFileMarkEndsTheText", "a\r\n\x1a" "b\r\n", {"a"}},
-        FieldCase{"DoubleByteTextPassesAsBytes", "\x82\xa0\x81\x60\x87\x40\\\r\n",
-                  {"\x82\xa0\x81\x60\x87\x40\\"}},
+        FieldCase{"EndOfFileMarkEndsTheText",
+                  "a\r\n\x1a"
+                  "b\r\n",
+                  {"a"}},
+        FieldCase{"DoubleByteTextPassesAsBytes", "\x82\xa0\x81\x60\x87\x40\\\r\n", {"\x82\xa0\x81\x60\x87\x40\\"}},
         FieldCase{"NulBytesStay", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
         // A long field keeps its first KeptBytes bytes, cut after a whole character, and the field
         // after it is read as ever.
         FieldCase{"ALongFieldKeepsItsStart", Repeated("x", Kept + 100) + "\r\nb\r\n", {Repeated("x", Kept), "b"}},
-        FieldCase{"AFieldOfExactlyTheKeptLengthStaysWhole", Repeated("x", Kept - 1) + "\x82\r\n",
+        FieldCase{"AFieldOfExactlyTheKeptLengthStaysWhole",
+                  Repeated("x", Kept - 1) + "\x82\r\n",
                   {Repeated("x", Kept - 1) + "\x82"}},
-        FieldCase{"ACutDropsALeadByteWithoutItsSecondByte", "a" + Repeated("\x82\xa0", Kept) + "\r\n",
+        FieldCase{"ACutDropsALeadByteWithoutItsSecondByte",
+                  "a" + Repeated("\x82\xa0", Kept) + "\r\n",
                   {"a" + Repeated("\x82\xa0", Kept / 2 - 1)}},
         // 0x81 is a second byte here, though it could also lead a character.
-        FieldCase{"ACutFindsCharactersFromTheFieldsStart", Repeated("\x82\x81", Kept) + "\r\n",
+        FieldCase{"ACutFindsCharactersFromTheFieldsStart",
+                  Repeated("\x82\x81", Kept) + "\r\n",
                   {Repeated("\x82\x81", Kept / 2)}},
-        FieldCase{"ALongQuotedFieldKeepsItsStart", "\"" + Repeated("x,", Kept) + "\"\r\nc\r\n",
+        FieldCase{"ALongQuotedFieldKeepsItsStart",
+                  "\"" + Repeated("x,", Kept) + "\"\r\nc\r\n",
                   {Repeated("x,", Kept / 2), "c"}},
-        FieldCase{"ALongUnquotedFieldLosesBlanksAtTheEndOfWhatItKeeps",
-                  "a" + Repeated(" ", Kept) + "b\r\n", {"a"}}),
+        FieldCase{"ALongUnquotedFieldLosesBlanksAtTheEndOfWhatItKeeps", "a" + Repeated(" ", Kept) + "b\r\n", {"a"}}),
     [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
 // The byte at the cut of a long field, after a run of characters of that byte and 0x40: a lead byte
@@ -144,7 +151,10 @@ struct NumberCase {
     std::vector<float> numbers;
 };
 
-std::ostream& operator<<(std::ostream& out, const NumberCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const NumberCase& c)
+{
+    return out << c.name;
+}
 
 std::vector<float> Numbers(textfile::ByteSource& source)
 {
@@ -169,8 +179,7 @@ TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, NumberFieldTest,
-    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {960, 480}},
-                    NumberCase{"Comma", "960,480\r\n", {960, 480}},
+    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {960, 480}}, NumberCase{"Comma", "960,480\r\n", {960, 480}},
                     NumberCase{"Blanks", "  960  \r\n  480  \r\n", {960, 480}},
                     NumberCase{"BlankBetween", "960 480\r\n", {960, 480}},
                     NumberCase{"BlankAndComma", "960 , 480\r\n", {960, 480}},
@@ -178,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"QuotedWithAnExponent", "\"-1.5e+2\"x,480\r\n", {-150, 480}},
                     NumberCase{"EveryPartOfANumber", "-001.250e+0002\r\n.5E-1\r\n", {-125, 0.05f}},
                     NumberCase{"TextAfterTheNumberIsPassedOver", "480abc1 960\r\n12e+\r\n", {480, 960, 12}},
-                    NumberCase{"LongRunsOfZeros", Repeated("0", 3 * Kept) + "480." + Repeated("0", 3 * Kept) + "\r\n",
-                               {480}}),
+                    NumberCase{
+                        "LongRunsOfZeros", Repeated("0", 3 * Kept) + "480." + Repeated("0", 3 * Kept) + "\r\n", {480}}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 }  // namespace

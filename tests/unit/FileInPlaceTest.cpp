@@ -24,7 +24,6 @@
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 
-
 namespace {
 
 enum class Standing { Missing, Directory, DanglingLink, Unreadable, Pipe, LinkToADevice };
@@ -35,7 +34,10 @@ struct InPlace {
     platform::ErrorKind error;
 };
 
-std::ostream& operator<<(std::ostream& out, const InPlace& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const InPlace& c)
+{
+    return out << c.name;
+}
 
 const InPlace Standings[] = {
     {"IsMissing", Standing::Missing, platform::ErrorKind::FileNotFound},
@@ -54,25 +56,16 @@ void Put(const tests::TestDirectory& files, const std::string& file, Standing st
     if (standing != Standing::Unreadable)
         std::filesystem::remove(path);
     switch (standing) {
-    case Standing::Missing:
-        break;
-    case Standing::Directory:
-        std::filesystem::create_directory(path);
-        break;
-    case Standing::DanglingLink:
-        std::filesystem::create_symlink(files.Path() / "gone.txt", path);
-        break;
-    case Standing::Unreadable:
-        std::filesystem::permissions(path, std::filesystem::perms::none);
-        break;
+    case Standing::Missing: break;
+    case Standing::Directory: std::filesystem::create_directory(path); break;
+    case Standing::DanglingLink: std::filesystem::create_symlink(files.Path() / "gone.txt", path); break;
+    case Standing::Unreadable: std::filesystem::permissions(path, std::filesystem::perms::none); break;
     case Standing::Pipe:
 #ifndef _WIN32
         ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
 #endif
         break;
-    case Standing::LinkToADevice:
-        std::filesystem::create_symlink("/dev/zero", path);
-        break;
+    case Standing::LinkToADevice: std::filesystem::create_symlink("/dev/zero", path); break;
     }
 }
 
@@ -112,18 +105,19 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
         }
     });
 
-    EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) + "\nFile: " +
-                           tests::PathText(files.Path() / file) +
+    EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) +
+                           "\nFile: " + tests::PathText(files.Path() / file) +
                            (c.standing == Standing::Directory ? "\nIt is a directory." : ""));
-    EXPECT_EQ(std::filesystem::symlink_status(files.Path() / file).type(), stood) << "expected " << file << " as it stood";
+    EXPECT_EQ(std::filesystem::symlink_status(files.Path() / file).type(), stood)
+        << "expected " << file << " as it stood";
     EXPECT_EQ(files.Read(other), otherBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FileInPlaceTest, testing::Combine(testing::Values("nittei.txt", "ichi.txt"), testing::ValuesIn(Standings)),
-    [](const testing::TestParamInfo<FileInPlaceTest::ParamType>& info) {
-        const bool schedule = std::get<0>(info.param) == std::string("nittei.txt");
-        return std::string(schedule ? "Schedule" : "Position") + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, FileInPlaceTest,
+                         testing::Combine(testing::Values("nittei.txt", "ichi.txt"), testing::ValuesIn(Standings)),
+                         [](const testing::TestParamInfo<FileInPlaceTest::ParamType>& info) {
+                             const bool schedule = std::get<0>(info.param) == std::string("nittei.txt");
+                             return std::string(schedule ? "Schedule" : "Position") + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -142,13 +142,23 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
 enum class Handler { Refresh, Close };
 enum class Block { DirectoryAtThePositionFile, DirectoriesAtEveryTemporaryName };
 
-const char* Name(Handler handler) { return handler == Handler::Refresh ? "Refresh" : "Close"; }
+const char* Name(Handler handler)
+{
+    return handler == Handler::Refresh ? "Refresh" : "Close";
+}
 const char* Name(Block block)
 {
-    return block == Block::DirectoryAtThePositionFile ? "ADirectoryAtThePositionFile" : "DirectoriesAtEveryTemporaryName";
+    return block == Block::DirectoryAtThePositionFile ? "ADirectoryAtThePositionFile"
+                                                      : "DirectoriesAtEveryTemporaryName";
 }
-void PrintTo(Handler handler, std::ostream* out) { *out << Name(handler); }
-void PrintTo(Block block, std::ostream* out) { *out << Name(block); }
+void PrintTo(Handler handler, std::ostream* out)
+{
+    *out << Name(handler);
+}
+void PrintTo(Block block, std::ostream* out)
+{
+    *out << Name(block);
+}
 
 class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<std::tuple<Handler, Block>> {};
 
@@ -183,12 +193,12 @@ TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
     EXPECT_EQ(window.todayLine, "b");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, SaveBlockedTest,
-    testing::Combine(testing::Values(Handler::Refresh, Handler::Close),
-                     testing::Values(Block::DirectoryAtThePositionFile, Block::DirectoriesAtEveryTemporaryName)),
-    [](const testing::TestParamInfo<SaveBlockedTest::ParamType>& info) {
-        return std::string(Name(std::get<0>(info.param))) + "With" + Name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Saves, SaveBlockedTest,
+                         testing::Combine(testing::Values(Handler::Refresh, Handler::Close),
+                                          testing::Values(Block::DirectoryAtThePositionFile,
+                                                          Block::DirectoriesAtEveryTemporaryName)),
+                         [](const testing::TestParamInfo<SaveBlockedTest::ParamType>& info) {
+                             return std::string(Name(std::get<0>(info.param))) + "With" + Name(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -69,8 +69,7 @@ TEST(LongPathTest, TheTargetIsTheResolvedNameOnlyWhereItLeadsElsewhere)
     const TargetCase cases[] = {
         {"nothing resolved, as on a volume the mount manager does not know", L"R:\\b\\ichi.txt", L"",
          L"R:\\b\\ichi.txt"},
-        {"the file itself, as the system writes it", L"C:\\B\\ichi.txt", L"\\\\?\\C:\\b\\ICHI.TXT",
-         L"C:\\B\\ichi.txt"},
+        {"the file itself, as the system writes it", L"C:\\B\\ichi.txt", L"\\\\?\\C:\\b\\ICHI.TXT", L"C:\\B\\ichi.txt"},
         {"a shared folder's file itself", share, L"\\\\?\\UNC\\" + share.substr(2), share},
         {"a link to a file elsewhere", L"C:\\b\\ichi.txt", L"\\\\?\\D:\\place.txt", L"\\\\?\\D:\\place.txt"},
         {"a link to a file beside it", L"C:\\b\\ichi.txt", L"\\\\?\\C:\\b\\ichi2.txt", L"\\\\?\\C:\\b\\ichi2.txt"},
@@ -131,7 +130,8 @@ TEST(LongPathTest, ASaveInAFolderLongerThanTheLimitIsReadBack)
     window.left = 3000;
 
     ASSERT_NO_THROW(placement::SavePosition(window, tests::FixedDirectory(std::filesystem::path(folder.Path()))));
-    const placement::SavedPosition saved = placement::ReadPosition(platform::FilePath(textfile::WideToUtf8(folder.Path())));
+    const placement::SavedPosition saved =
+        placement::ReadPosition(platform::FilePath(textfile::WideToUtf8(folder.Path())));
     EXPECT_EQ(saved.SavedTop, 1500);
     EXPECT_EQ(saved.SavedLeft, 3000);
     EXPECT_EQ(textfile::NamesStartingWith(platform::FilePath(textfile::WideToUtf8(folder.Path())), "ichi.txt"),

@@ -51,7 +51,10 @@ struct WrittenCase {
     const char* text;
 };
 
-void PrintTo(const WrittenCase& c, std::ostream* out) { PrintText(c.text, out); }
+void PrintTo(const WrittenCase& c, std::ostream* out)
+{
+    PrintText(c.text, out);
+}
 
 class FormatNumberTest : public testing::TestWithParam<WrittenCase> {};
 
@@ -63,14 +66,11 @@ TEST_P(FormatNumberTest, WritesTheShortestTextThatReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest,
-                         testing::Values(WrittenCase{0, "0"}, WrittenCase{480, "480"},
-                                         WrittenCase{-150, "-150"}, WrittenCase{1000000, "1000000"},
-                                         WrittenCase{1234567, "1234567"},
-                                         WrittenCase{-9999999, "-9999999"},
-                                         WrittenCase{12345678, "12345678"},
+                         testing::Values(WrittenCase{0, "0"}, WrittenCase{480, "480"}, WrittenCase{-150, "-150"},
+                                         WrittenCase{1000000, "1000000"}, WrittenCase{1234567, "1234567"},
+                                         WrittenCase{-9999999, "-9999999"}, WrittenCase{12345678, "12345678"},
                                          WrittenCase{0.5f, "0.5"}, WrittenCase{-0.1f, "-0.1"},
-                                         WrittenCase{3.4e38f, "3.4e+38"},
-                                         WrittenCase{1e-30f, "1e-30"}),
+                                         WrittenCase{3.4e38f, "3.4e+38"}, WrittenCase{1e-30f, "1e-30"}),
                          CaseName<WrittenCase>);
 
 struct ReadCase {
@@ -78,7 +78,10 @@ struct ReadCase {
     float value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { PrintText(c.text, out); }
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    PrintText(c.text, out);
+}
 
 class ParseNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -90,14 +93,12 @@ TEST_P(ParseNumberTest, ReadsTheNumberAtTheStartOrZero)
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest,
-                         testing::Values(ReadCase{"960", 960}, ReadCase{"+960", 960},
-                                         ReadCase{"-1.5e2", -150}, ReadCase{".5", 0.5f},
-                                         ReadCase{"5.", 5}, ReadCase{"480abc", 480},
-                                         ReadCase{"12e", 12}, ReadCase{"abc", 0}, ReadCase{"", 0},
-                                         ReadCase{"-", 0}, ReadCase{".", 0}, ReadCase{"nan", 0},
-                                         ReadCase{"-inf", 0}, ReadCase{"1e30", 1e30f},
-                                         ReadCase{"1e39", Infinity}, ReadCase{"-1e39", -Infinity},
-                                         ReadCase{"1e-50", 0}),
+                         testing::Values(ReadCase{"960", 960}, ReadCase{"+960", 960}, ReadCase{"-1.5e2", -150},
+                                         ReadCase{".5", 0.5f}, ReadCase{"5.", 5}, ReadCase{"480abc", 480},
+                                         ReadCase{"12e", 12}, ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-", 0},
+                                         ReadCase{".", 0}, ReadCase{"nan", 0}, ReadCase{"-inf", 0},
+                                         ReadCase{"1e30", 1e30f}, ReadCase{"1e39", Infinity},
+                                         ReadCase{"-1e39", -Infinity}, ReadCase{"1e-50", 0}),
                          CaseName<ReadCase>);
 
 // Every float that the writer writes reads back as itself.
@@ -111,14 +112,20 @@ TEST(NumberText, RoundTripsAcrossTheRangeOfFloats)
     }
 }
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 struct ExtremeCase {
     std::string text;
     float value;
 };
 
-void PrintTo(const ExtremeCase& c, std::ostream* out) { PrintText(c.text, out); }
+void PrintTo(const ExtremeCase& c, std::ostream* out)
+{
+    PrintText(c.text, out);
+}
 
 class ExtremeTextTest : public testing::TestWithParam<ExtremeCase> {};
 
@@ -131,19 +138,17 @@ const std::string ManyZeros(2000, '0');
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ExtremeTextTest,
-    testing::Values(ExtremeCase{"-0", -0.0f}, ExtremeCase{"-1e-50", -0.0f},
-                    ExtremeCase{"1e0000000000000000000000000000001", 10},
-                    ExtremeCase{"1e+99999999999999999999999999", Infinity},
-                    ExtremeCase{"-1e-99999999999999999999999999", -0.0f},
-                    ExtremeCase{"0." + ManyZeros + "1e2001", 1},
-                    ExtremeCase{"1" + ManyZeros + "e-2000", 1},
-                    ExtremeCase{"1" + ManyZeros, Infinity},
-                    ExtremeCase{"0." + ManyZeros + "1", 0},
-                    ExtremeCase{"340282346638528859811704183484516925440", 3.40282347e38f},
-                    ExtremeCase{"1.40129846432481707092372958328991613128e-45",
-                                std::numeric_limits<float>::denorm_min()},
-                    ExtremeCase{"0.000000000000000000000000000000000000011754942106924410754870294448492873488270524287458933338571745305715888704756403663683603619384765625",
-                                std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}),
+    testing::Values(
+        ExtremeCase{"-0", -0.0f}, ExtremeCase{"-1e-50", -0.0f}, ExtremeCase{"1e0000000000000000000000000000001", 10},
+        ExtremeCase{"1e+99999999999999999999999999", Infinity}, ExtremeCase{"-1e-99999999999999999999999999", -0.0f},
+        ExtremeCase{"0." + ManyZeros + "1e2001", 1}, ExtremeCase{"1" + ManyZeros + "e-2000", 1},
+        ExtremeCase{"1" + ManyZeros, Infinity}, ExtremeCase{"0." + ManyZeros + "1", 0},
+        ExtremeCase{"340282346638528859811704183484516925440", 3.40282347e38f},
+        ExtremeCase{"1.40129846432481707092372958328991613128e-45", std::numeric_limits<float>::denorm_min()},
+        ExtremeCase{"0."
+                    "00000000000000000000000000000000000001175494210692441075487029444849287348827052428745893333857174"
+                    "5305715888704756403663683603619384765625",
+                    std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}),
     CaseName<ExtremeCase>);
 
 // Texts far longer than any the reader keeps: its value decided only by digits far out, a tie
@@ -161,11 +166,16 @@ TEST(NumberText, ReadsTextsOfAnyLengthBitForBit)
     const std::string topTie = "340282356779733661637539395458142568448";
     constexpr float Largest = std::numeric_limits<float>::max();
     // Halfway between the largest denormal and the least normal float, a text of 113 digits.
-    const std::string denormalTie = "1.1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324256680905818939208984375e-38";
+    const std::string denormalTie =
+        "1."
+        "17549428075736429172788299103576651332285899275899042768296311842500306496517303855853242566809058189392089843"
+        "75e-38";
     constexpr float LeastNormal = std::numeric_limits<float>::min();
     const float largestDenormal = std::bit_cast<float>(0x007f'ffffu);
     // Halfway between 0 and the least denormal.
-    const std::string zeroTie = "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46";
+    const std::string zeroTie =
+        "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-"
+        "46";
     constexpr float LeastDenormal = std::numeric_limits<float>::denorm_min();
     const struct {
         const char* name;
@@ -182,7 +192,12 @@ TEST(NumberText, ReadsTextsOfAnyLengthBitForBit)
         {"the tie below the largest float's neighbour", topTie, Infinity},
         {"just below that tie", "340282356779733661637539395458142568447." + nines, Largest},
         {"the denormal tie", denormalTie, LeastNormal},
-        {"just below the denormal tie", "1.1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324256680905818939208984374" + nines + "e-38", largestDenormal},
+        {"just below the denormal tie",
+         "1."
+         "1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324256680905818939208984"
+         "374" +
+             nines + "e-38",
+         largestDenormal},
         {"the tie above 0", zeroTie, 0},
         {"a digit far past the tie above 0", zeroTie.substr(0, zeroTie.find('e')) + million + "1e-46", LeastDenormal},
         {"leading zeros", million + "1500", 1500},
@@ -219,8 +234,7 @@ std::string StandardText(float value)
 std::string StandardText(double value, int precision)
 {
     char buffer[512];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, precision);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
     return std::string(buffer, result.ptr);
 }
 
@@ -273,8 +287,7 @@ TEST(NumberText, WritesTheStandardShortestTextThatReadsBack)
     for (const std::uint32_t bits : HardFloats()) {
         const float value = std::bit_cast<float>(bits);
         const bool whole = value == std::trunc(value) && std::fabs(value) < 1e7f;
-        const std::string expected =
-            whole ? std::to_string(static_cast<std::int32_t>(value)) : StandardText(value);
+        const std::string expected = whole ? std::to_string(static_cast<std::int32_t>(value)) : StandardText(value);
         const std::string text = textfile::FormatNumber(value);
         ASSERT_EQ(text, expected) << std::hex << bits;
         if (std::isfinite(value)) {
@@ -311,8 +324,8 @@ TEST(NumberText, ReadsTextsAtAndAroundHalfwayToTheCorrectFloat)
 {
     std::vector<std::uint32_t> lower;
     for (std::uint32_t power = 0; power < 0xff; ++power)
-        lower.insert(lower.end(), {power << 23, (power << 23) + 1, (power << 23) + 0x7f'fffe,
-                                   (power << 23) + 0x7f'ffff});
+        lower.insert(lower.end(),
+                     {power << 23, (power << 23) + 1, (power << 23) + 0x7f'fffe, (power << 23) + 0x7f'ffff});
     for (std::uint32_t pattern = 0; pattern < 0x7f80'0000; pattern += 200'003)
         lower.push_back(pattern);
 
@@ -359,8 +372,8 @@ TEST(NumberText, ReadsRandomTextsAsTheStandardLibraryDoes)
             digits += static_cast<char>('0' + (i == 0 && below(4) == 0 ? 0 : below(10)));
         const int point = below(count + 1);
         const int exponent = below(100) - 60;
-        std::string text = digits.substr(0, static_cast<size_t>(point)) + "." +
-                           digits.substr(static_cast<size_t>(point));
+        std::string text =
+            digits.substr(0, static_cast<size_t>(point)) + "." + digits.substr(static_cast<size_t>(point));
         if (exponent != 0 || below(2) == 0) {
             text += below(2) == 0 ? 'e' : 'E';
             text += std::to_string(exponent);

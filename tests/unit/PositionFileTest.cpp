@@ -25,7 +25,10 @@ struct ReadCase {
     std::optional<platform::ErrorKind> error;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ReadCase& c)
+{
+    return out << c.name;
+}
 
 class ReadPositionTest : public testing::TestWithParam<ReadCase> {};
 
@@ -47,20 +50,19 @@ TEST_P(ReadPositionTest, ReadsTheFirstTwoNumbers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadPositionTest,
-    testing::Values(ReadCase{"TwoLines", "960\r\n480\r\n", 960, 480, {}},
-                    ReadCase{"Negative", "600\r\n-150\r\n", 600, -150, {}},
-                    ReadCase{"NoLineEndAtTheEnd", "960\r\n480", 960, 480, {}},
-                    ReadCase{"Blanks", "  960  \r\n  480  \r\n", 960, 480, {}},
-                    ReadCase{"OneLineWithAComma", "960,480\r\n", 960, 480, {}},
-                    ReadCase{"OneLineWithABlank", "960 480\r\n", 960, 480, {}},
-                    ReadCase{"ThirdLineIsNotRead", "960\r\n480\r\ngarbage\r\n", 960, 480, {}},
-                    ReadCase{"NotANumberReadsAsZero", "abc\r\n480\r\n", 0, 480, {}},
-                    ReadCase{"Fraction", "0.5\r\n-0.1\r\n", 0.5f, -0.1f, {}},
-                    ReadCase{"OneLine", "960\r\n", 0, 0, platform::ErrorKind::InputPastEnd},
-                    ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, ReadPositionTest,
+                         testing::Values(ReadCase{"TwoLines", "960\r\n480\r\n", 960, 480, {}},
+                                         ReadCase{"Negative", "600\r\n-150\r\n", 600, -150, {}},
+                                         ReadCase{"NoLineEndAtTheEnd", "960\r\n480", 960, 480, {}},
+                                         ReadCase{"Blanks", "  960  \r\n  480  \r\n", 960, 480, {}},
+                                         ReadCase{"OneLineWithAComma", "960,480\r\n", 960, 480, {}},
+                                         ReadCase{"OneLineWithABlank", "960 480\r\n", 960, 480, {}},
+                                         ReadCase{"ThirdLineIsNotRead", "960\r\n480\r\ngarbage\r\n", 960, 480, {}},
+                                         ReadCase{"NotANumberReadsAsZero", "abc\r\n480\r\n", 0, 480, {}},
+                                         ReadCase{"Fraction", "0.5\r\n-0.1\r\n", 0.5f, -0.1f, {}},
+                                         ReadCase{"OneLine", "960\r\n", 0, 0, platform::ErrorKind::InputPastEnd},
+                                         ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 class SavePositionTest : public testing::TestWithParam<float> {};
 
@@ -78,8 +80,8 @@ TEST_P(SavePositionTest, RoundTripsThePlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SavePositionTest,
-                         testing::Values(0.0f, 480.0f, -150.0f, 1234567.0f, 12345678.0f, 0.5f, -0.1f,
-                                         3.4e38f, std::numeric_limits<float>::denorm_min()));
+                         testing::Values(0.0f, 480.0f, -150.0f, 1234567.0f, 12345678.0f, 0.5f, -0.1f, 3.4e38f,
+                                         std::numeric_limits<float>::denorm_min()));
 
 TEST(SavePosition, ReplacesTheWholeFileWithTwoCrLfLines)
 {
@@ -119,8 +121,11 @@ TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFile)
         window.refuseTop = refuseTop;
         window.refuseLeft = !refuseTop;
         const platform::FilePath file("/somewhere/ichi.txt");
-        EXPECT_THAT([&] { placement::ApplyPosition({1e30f, 480, file}, window); },
-                    tests::Raises(tests::IsError(platform::ErrorKind::PositionRefused, file)));
+        EXPECT_THAT(
+            [&] {
+                placement::ApplyPosition({1e30f, 480, file}, window);
+            },
+            tests::Raises(tests::IsError(platform::ErrorKind::PositionRefused, file)));
         EXPECT_EQ(window.calls.size(), refuseTop ? 1u : 2u);
     }
 }

@@ -155,6 +155,7 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
             return 4;
         }
     });
-    EXPECT_EQ(status, 0) << "-1: a signal; 2: it read the file; 3: another error; 4: not the program's error; 5: the limit left too much";
+    EXPECT_EQ(status, 0) << "-1: a signal; 2: it read the file; 3: another error; 4: not the program's error; 5: the "
+                            "limit left too much";
 #endif
 }

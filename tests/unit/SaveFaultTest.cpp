@@ -21,8 +21,8 @@
 #include "RecordingWindow.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
-#include "WaitForChild.h"
 #include "Unprivileged.h"
+#include "WaitForChild.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
@@ -46,7 +46,8 @@ struct Handler {
 
 const Handler Handlers[] = {
     {"refresh", [](app::Form1& form) { form.Label2_DblClick(); }},
-    {"close", [](app::Form1& form) {
+    {"close",
+     [](app::Form1& form) {
          std::int16_t cancel = 1;
          form.Form_Unload(cancel);
      }},
@@ -80,7 +81,10 @@ struct SaveFault {
     std::string detail;
 };
 
-std::ostream& operator<<(std::ostream& out, const SaveFault& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SaveFault& c)
+{
+    return out << c.name;
+}
 
 void BringAbout(Fault fault, const fs::path& folder)
 {
@@ -118,20 +122,18 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
         files.Write("ichi.txt", OldPosition);
         tests::GiveToUnprivilegedUser(files.Path());
 
-        const std::string outcome = tests::RunUnprivileged(
-            [&] { return SaveAfterFault(files.Path(), [&] { BringAbout(c.fault, files.Path()); }, handler); });
+        const std::string outcome = tests::RunUnprivileged([&] {
+            return SaveAfterFault(
+                files.Path(), [&] { BringAbout(c.fault, files.Path()); }, handler);
+        });
 
-        EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) + "\nFile: " +
-                               tests::PathText(files.Path() / "ichi.txt") + c.detail);
+        EXPECT_EQ(outcome, std::string(platform::ErrorName(c.error, platform::Language::English)) +
+                               "\nFile: " + tests::PathText(files.Path() / "ichi.txt") + c.detail);
         const fs::path file = files.Path() / "ichi.txt";
         switch (c.fault) {
         case Fault::ReadOnlyFile:
-        case Fault::ReadOnlyDirectory:
-            EXPECT_EQ(files.Read("ichi.txt"), OldPosition);
-            break;
-        case Fault::DirectoryInPlace:
-            EXPECT_TRUE(fs::is_directory(file));
-            break;
+        case Fault::ReadOnlyDirectory: EXPECT_EQ(files.Read("ichi.txt"), OldPosition); break;
+        case Fault::DirectoryInPlace: EXPECT_TRUE(fs::is_directory(file)); break;
         case Fault::DanglingLink:
             EXPECT_TRUE(fs::is_symlink(file));
             EXPECT_FALSE(fs::exists(file));
@@ -143,17 +145,16 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFaultTest,
-    testing::Values(
-        SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile, platform::ErrorKind::AccessDenied, FolderAdvice},
-        SaveFault{"ReadOnlyDirectory", Fault::ReadOnlyDirectory, platform::ErrorKind::AccessDenied,
-                  TemporaryNotMade + FolderAdvice},
-        SaveFault{"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace, platform::ErrorKind::NotAFile,
-                  ""},
-        SaveFault{"DanglingLinkInPlaceOfThePositionFile", Fault::DanglingLink, platform::ErrorKind::NotAFile,
-                  ""}),
-    [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
+                         testing::Values(SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile,
+                                                   platform::ErrorKind::AccessDenied, FolderAdvice},
+                                         SaveFault{"ReadOnlyDirectory", Fault::ReadOnlyDirectory,
+                                                   platform::ErrorKind::AccessDenied, TemporaryNotMade + FolderAdvice},
+                                         SaveFault{"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace,
+                                                   platform::ErrorKind::NotAFile, ""},
+                                         SaveFault{"DanglingLinkInPlaceOfThePositionFile", Fault::DanglingLink,
+                                                   platform::ErrorKind::NotAFile, ""}),
+                         [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
 
 // A file system of its own that the save cannot write: full to the last byte, or read-only, which
 // is told as such, not as a denied access, since no rights would help there.
@@ -164,7 +165,10 @@ struct SmallDiskFault {
     std::string more;  // what the message adds after the file
 };
 
-std::ostream& operator<<(std::ostream& out, const SmallDiskFault& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SmallDiskFault& c)
+{
+    return out << c.name;
+}
 
 class SmallDiskFaultTest : public testing::TestWithParam<SmallDiskFault> {};
 
@@ -182,20 +186,21 @@ TEST_P(SmallDiskFaultTest, FailsWithTheReasonAndLeavesTheOldFile)
 
     for (const Handler& handler : Handlers) {
         SCOPED_TRACE(handler.name);
-        EXPECT_EQ(SaveAfterFault(folder, [] {}, handler),
+        EXPECT_EQ(SaveAfterFault(
+                      folder, [] {}, handler),
                   c.error + "\nFile: " + tests::PathText(folder / "ichi.txt") + c.more);
         EXPECT_EQ(files.Read("small/ichi.txt"), OldPosition);
         EXPECT_EQ(tests::TemporaryFiles(folder), std::vector<std::string>{});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Disks, SmallDiskFaultTest,
-    testing::Values(SmallDiskFault{"AFullDiskFailsWithDiskFullAndLeavesTheOldFile", &tests::SmallFileSystem::Fill,
-                                   "Disk full", ""},
-                    SmallDiskFault{"AReadOnlyFileSystemIsNamedAndLeavesTheOldFile",
-                                   &tests::SmallFileSystem::MakeReadOnly, "Read-only file system", FolderAdvice}),
-    [](const testing::TestParamInfo<SmallDiskFault>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Disks, SmallDiskFaultTest,
+                         testing::Values(SmallDiskFault{"AFullDiskFailsWithDiskFullAndLeavesTheOldFile",
+                                                        &tests::SmallFileSystem::Fill, "Disk full", ""},
+                                         SmallDiskFault{"AReadOnlyFileSystemIsNamedAndLeavesTheOldFile",
+                                                        &tests::SmallFileSystem::MakeReadOnly, "Read-only file system",
+                                                        FolderAdvice}),
+                         [](const testing::TestParamInfo<SmallDiskFault>& info) { return info.param.name; });
 
 // Where no position file stands yet on a read-only file system, the temporary file is the first
 // that cannot be made.
@@ -208,10 +213,11 @@ TEST(SaveFault, AReadOnlyFileSystemWithoutAPositionFileNamesTheTemporaryFile)
         GTEST_SKIP() << "cannot mount a small file system: " << bare.Failure();
     bare.MakeReadOnly();
     tests::RecordingWindow window;
-    EXPECT_THAT([&] { placement::SavePosition(window, tests::FixedDirectory(empty)); },
-                tests::Raises(testing::ResultOf([](const platform::ProgramError& error) { return std::string(error.what()); },
-                                                "Read-only file system\nFile: " + tests::PathText(empty / "ichi.txt") +
-                                                    TemporaryNotMade + FolderAdvice)));
+    EXPECT_THAT(
+        [&] { placement::SavePosition(window, tests::FixedDirectory(empty)); },
+        tests::Raises(testing::ResultOf(
+            [](const platform::ProgramError& error) { return std::string(error.what()); },
+            "Read-only file system\nFile: " + tests::PathText(empty / "ichi.txt") + TemporaryNotMade + FolderAdvice)));
 }
 
 // The save in a loop, killed at one moment after another: each time the file holds one whole save.

@@ -110,7 +110,10 @@ struct StandingCase {
     std::function<void(const Folders&)> check;
 };
 
-std::ostream& operator<<(std::ostream& out, const StandingCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const StandingCase& c)
+{
+    return out << c.name;
+}
 
 void SavedInPlace(const Folders& f)
 {
@@ -155,8 +158,7 @@ const StandingCase StandingCases[] = {
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
     {"AFileThatAKilledSaveOfThisProcessIdLeft",
-     [](const Folders& f) { f.program.Write(TemporaryName(textfile::ThisProcessId()), "9"); },
-     nullptr,
+     [](const Folders& f) { f.program.Write(TemporaryName(textfile::ThisProcessId()), "9"); }, nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_FALSE(fs::exists(f.File(TemporaryName(textfile::ThisProcessId()))));
@@ -181,8 +183,8 @@ const StandingCase StandingCases[] = {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File(TemporaryName(4294967292u, 1))), "9") << "expected another copy's file to stay";
      }},
-    {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace",
-     HeldAt(TemporaryName(textfile::ThisProcessId()), F_OFD_SETLK), nullptr,
+    {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace", HeldAt(TemporaryName(textfile::ThisProcessId()), F_OFD_SETLK),
+     nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File(TemporaryName(textfile::ThisProcessId()))), "9")

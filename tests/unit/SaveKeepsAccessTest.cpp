@@ -31,7 +31,10 @@ struct AccessCase {
     gid_t group;
 };
 
-std::ostream& operator<<(std::ostream& out, const AccessCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const AccessCase& c)
+{
+    return out << c.name;
+}
 
 const AccessCase AccessCases[] = {
     {"AnotherUsersSharedFile", 0664, Nobody, NoGroup},

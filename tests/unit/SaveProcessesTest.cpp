@@ -41,8 +41,8 @@ public:
             command += L" " + event;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                  &process_);
+        started_ =
+            CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_);
     }
     ~Copy()
     {
@@ -81,8 +81,8 @@ TEST(SaveProcesses, TwoCopiesSavingAtOnceBothSucceedWhole)
     files.Write("ichi.txt", OldPosition);
     const std::wstring directory = files.Path().wstring();
     for (int round = 0; round < 25; ++round) {
-        const std::wstring event = L"BrimselSaveTogether-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                   std::to_wstring(round);
+        const std::wstring event =
+            L"BrimselSaveTogether-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(round);
         const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
         ASSERT_NE(go, nullptr);
         Copy first(directory, L"1500", event);

@@ -27,20 +27,15 @@ TEST_P(SeasonCalendarTest, GivesTheDayOfTheSeasonAndClampsOutsideIt)
     EXPECT_EQ(day.OutOfSeason, c.outOfSeason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, SeasonCalendarTest,
-                         testing::Values(CalendarCase{2009y / April / 6, 0, 1},
-                                         CalendarCase{2009y / April / 7, 0, 0},
-                                         CalendarCase{2009y / April / 8, 1, 0},
-                                         CalendarCase{2009y / July / 1, 85, 0},
-                                         CalendarCase{2009y / October / 5, 181, 0},
-                                         CalendarCase{2009y / October / 6, 182, 0},
-                                         CalendarCase{2009y / October / 7, 182, 1},
-                                         CalendarCase{2009y / December / 31, 182, 1},
-                                         CalendarCase{2009y / January / 1, 0, 1},
-                                         CalendarCase{2010y / April / 7, 182, 1},
-                                         CalendarCase{2008y / April / 7, 0, 1},
-                                         CalendarCase{1970y / January / 1, 0, 1},
-                                         CalendarCase{2100y / February / 28, 182, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, SeasonCalendarTest,
+    testing::Values(CalendarCase{2009y / April / 6, 0, 1}, CalendarCase{2009y / April / 7, 0, 0},
+                    CalendarCase{2009y / April / 8, 1, 0}, CalendarCase{2009y / July / 1, 85, 0},
+                    CalendarCase{2009y / October / 5, 181, 0}, CalendarCase{2009y / October / 6, 182, 0},
+                    CalendarCase{2009y / October / 7, 182, 1}, CalendarCase{2009y / December / 31, 182, 1},
+                    CalendarCase{2009y / January / 1, 0, 1}, CalendarCase{2010y / April / 7, 182, 1},
+                    CalendarCase{2008y / April / 7, 0, 1}, CalendarCase{1970y / January / 1, 0, 1},
+                    CalendarCase{2100y / February / 28, 182, 1}));
 
 // Time zones in the POSIX form, which both C libraries the program runs on understand.
 void SetTimeZone(const char* zone)

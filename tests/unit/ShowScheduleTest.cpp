@@ -12,7 +12,10 @@ namespace {
 const std::string OutOfSeason = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";  // 期間外です。
 const std::string SeasonOver = "\x8f\x49\x97\xb9";                                   // 終了
 
-std::string Entry(int index) { return std::string(1, 'e').append(std::to_string(index)); }
+std::string Entry(int index)
+{
+    return std::string(1, 'e').append(std::to_string(index));
+}
 
 std::vector<std::string> Entries(int first, int last)
 {
@@ -37,7 +40,10 @@ struct ShowCase {
     std::vector<std::string> rows;
 };
 
-std::ostream& operator<<(std::ostream& out, const ShowCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ShowCase& c)
+{
+    return out << c.name;
+}
 
 class ShowScheduleTest : public testing::TestWithParam<ShowCase> {};
 
@@ -61,19 +67,17 @@ TEST_P(ShowScheduleTest, ShowsTodayAndTheDaysFromTodayOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Days, ShowScheduleTest,
-    testing::Values(
-        ShowCase{"BeforeTheSeason", 0, 1, 183, OutOfSeason, Entries(0, 182)},
-        ShowCase{"FirstDay", 0, 0, 183, "e0", Entries(0, 182)},
-        ShowCase{"DayBeforeTheLast", 181, 0, 183, "e181", Entries(181, 182)},
-        ShowCase{"LastDay", 182, 0, 183, "e182", {SeasonOver}},
-        ShowCase{"LastDayWithEntriesBeyond", 182, 0, 186, "e182",
-                 Prepend(SeasonOver, Entries(183, 185))},
-        ShowCase{"AfterTheSeason", 182, 1, 183, OutOfSeason, {SeasonOver}},
-        ShowCase{"AfterTheSeasonWithAnEmptyFile", 182, 1, 0, OutOfSeason, {SeasonOver}},
-        ShowCase{"LastDayWithAShortFile", 182, 0, 100, "", {SeasonOver}},
-        ShowCase{"FullCapacity", 0, 0, 366, "e0", Entries(0, 365)},
-        ShowCase{"NoEntryForTodayOrLater", 50, 0, 40, "", {}},
-        ShowCase{"EmptyFileInTheSeason", 0, 0, 0, "", {}}),
+    testing::Values(ShowCase{"BeforeTheSeason", 0, 1, 183, OutOfSeason, Entries(0, 182)},
+                    ShowCase{"FirstDay", 0, 0, 183, "e0", Entries(0, 182)},
+                    ShowCase{"DayBeforeTheLast", 181, 0, 183, "e181", Entries(181, 182)},
+                    ShowCase{"LastDay", 182, 0, 183, "e182", {SeasonOver}},
+                    ShowCase{"LastDayWithEntriesBeyond", 182, 0, 186, "e182", Prepend(SeasonOver, Entries(183, 185))},
+                    ShowCase{"AfterTheSeason", 182, 1, 183, OutOfSeason, {SeasonOver}},
+                    ShowCase{"AfterTheSeasonWithAnEmptyFile", 182, 1, 0, OutOfSeason, {SeasonOver}},
+                    ShowCase{"LastDayWithAShortFile", 182, 0, 100, "", {SeasonOver}},
+                    ShowCase{"FullCapacity", 0, 0, 366, "e0", Entries(0, 365)},
+                    ShowCase{"NoEntryForTodayOrLater", 50, 0, 40, "", {}},
+                    ShowCase{"EmptyFileInTheSeason", 0, 0, 0, "", {}}),
     [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
 
 }  // namespace

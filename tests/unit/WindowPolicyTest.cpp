@@ -22,8 +22,8 @@ TEST(WindowPolicy, ListRowAppendsAtTheCountAndReplacesBelowIt)
         long count;
         RowChange change;
     };
-    for (const Case c : {Case{0, 0, RowChange::Append}, Case{3, 3, RowChange::Append},
-                         Case{0, 3, RowChange::Replace}, Case{2, 3, RowChange::Replace}})
+    for (const Case c : {Case{0, 0, RowChange::Append}, Case{3, 3, RowChange::Append}, Case{0, 3, RowChange::Replace},
+                         Case{2, 3, RowChange::Replace}})
         EXPECT_EQ(app::ListRowChange(c.row, c.count), c.change) << "row " << c.row << " of " << c.count;
 }
 
@@ -35,9 +35,10 @@ TEST(WindowPolicy, ListRowElsewhereIsAnErrorThatNamesTheRow)
     };
     for (const Case c : {Case{-1, 0}, Case{-1, 3}, Case{4, 3}, Case{1, 0}}) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " of " + std::to_string(c.count));
-        EXPECT_THAT([&] { app::ListRowChange(c.row, c.count); },
-                    tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::IndexOutOfRange),
-                                                 tests::SaysInEnglish("Row " + std::to_string(c.row) + " of the list"))));
+        EXPECT_THAT(
+            [&] { app::ListRowChange(c.row, c.count); },
+            tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::IndexOutOfRange),
+                                         tests::SaysInEnglish("Row " + std::to_string(c.row) + " of the list"))));
     }
 }
 
@@ -87,10 +88,12 @@ TEST(WindowPolicy, DispatchReportsAFailureInTheUsersLanguage)
             ++reports;
             reported = message;
         };
-        EXPECT_TRUE(app::Dispatch(c.language, [] {}, report));
+        EXPECT_TRUE(app::Dispatch(
+            c.language, [] {}, report));
         EXPECT_EQ(reports, 0);
 
-        EXPECT_FALSE(app::Dispatch(c.language, [] { throw std::bad_alloc(); }, report));
+        EXPECT_FALSE(app::Dispatch(
+            c.language, [] { throw std::bad_alloc(); }, report));
         EXPECT_EQ(reports, 1);
         EXPECT_EQ(reported, c.outOfMemory);
     }

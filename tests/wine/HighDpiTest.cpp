@@ -43,8 +43,7 @@ protected:
                 return image.Width() == Pixel(3180) &&
                        image.At(Pixel(120) + 230, Pixel(960) + 60) == layout::ListBackground &&
                        image.At(Pixel(1500), Pixel(200)) == layout::LineColour &&
-                       image.At(Pixel(1500), Pixel(600)) == layout::LineColour &&
-                       ReadCodeStrip(image, TodayLine) == 24;
+                       image.At(Pixel(1500), Pixel(600)) == layout::LineColour && ReadCodeStrip(image, TodayLine) == 24;
             },
             Session::Timeout);
         if (!painted)
@@ -97,8 +96,8 @@ TEST_F(HighDpiTest, EverythingScalesAndThePlaceStaysInTwips)
     // A refresh: the place goes out in twips and comes back unchanged.
     const Rect before = session_.Screen().ClientGeometry(window);
     session_.Screen().DoubleClick(window, Pixel(3000), Pixel(480));
-    ASSERT_TRUE(session_.Screen().WaitUntil([&] { return session_.Writes().Replacements("ichi.txt") == 1; },
-                                            Session::Timeout))
+    ASSERT_TRUE(
+        session_.Screen().WaitUntil([&] { return session_.Writes().Replacements("ichi.txt") == 1; }, Session::Timeout))
         << "expected the double-click to rewrite ichi.txt";
     EXPECT_EQ(session_.Files().Read("ichi.txt"), PositionFile(1500, 3000));
     EXPECT_EQ(session_.Screen().ClientGeometry(window), before) << "expected the window to stay where it was";

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <oleacc.h>
 #include <string>
 #include <vector>
 #include <windows.h>
-#include <oleacc.h>
 
 #include "OwnWindow.h"
 

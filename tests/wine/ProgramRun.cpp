@@ -44,8 +44,8 @@ ProgramRun::ProgramRun(const tests::TestDirectory& files, WORD showCommand)
     std::filesystem::copy_file(programFile, program, std::filesystem::copy_options::overwrite_existing);
 
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-    const HANDLE errors = CreateFileW((work_.Path() / "errors.txt").wstring().c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ, &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE errors = CreateFileW((work_.Path() / "errors.txt").wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;

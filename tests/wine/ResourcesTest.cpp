@@ -37,8 +37,8 @@ class ProgramResources : public testing::Test {
 protected:
     void SetUp() override
     {
-        module_ = LoadLibraryExW(programFile.c_str(), nullptr,
-                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        module_ =
+            LoadLibraryExW(programFile.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(module_, nullptr) << "cannot open the program, error " << GetLastError();
     }
     void TearDown() override
@@ -80,8 +80,7 @@ TEST_F(ProgramResources, TheFirstIconIsTheProgramsImage32By32In16Colours)
     std::ifstream file(iconFile, std::ios::binary);
     const std::string icon(std::istreambuf_iterator<char>(file), {});
     ASSERT_GT(icon.size(), 22u) << iconFile;
-    EXPECT_EQ(image, std::string_view(icon).substr(22)) << "the program carries another image than "
-                                                         << iconFile;
+    EXPECT_EQ(image, std::string_view(icon).substr(22)) << "the program carries another image than " << iconFile;
 }
 
 // The list and the message box keep the system's own controls: Common Controls 6 would load a

@@ -126,8 +126,7 @@ TEST_F(WindowPaintTest, TheListsAreaIsTheListsColourWhereTheListPrintsNothing)
     const std::vector<COLORREF> pixels = Pixels(window, area);
     SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProcedure));
     ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), colour),
-              static_cast<std::ptrdiff_t>(pixels.size()))
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), colour), static_cast<std::ptrdiff_t>(pixels.size()))
         << "expected the list's colour all over its client area";
 }
 

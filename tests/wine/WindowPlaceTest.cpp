@@ -141,11 +141,21 @@ void PrintTo(const Reach& reach, std::ostream* out)
 // screen or of another computer is moved whole onto it; a place that it shows is kept exactly.
 const Reach Reaches[] = {
     {"FarBelowAndRight", "100000\r\n100000\r\n",
-     [](const RECT& work, SIZE size) { return POINT{work.right - size.cx, work.bottom - size.cy}; }},
-    {"FarAboveAndLeft", "-50000\r\n-50000\r\n", [](const RECT& work, SIZE) { return POINT{work.left, work.top}; }},
+     [](const RECT& work, SIZE size) {
+         return POINT{work.right - size.cx, work.bottom - size.cy};
+     }},
+    {"FarAboveAndLeft", "-50000\r\n-50000\r\n",
+     [](const RECT& work, SIZE) {
+         return POINT{work.left, work.top};
+     }},
     {"OnAMonitorRightOfThisOne", "4500\r\n22200\r\n",
-     [](const RECT& work, SIZE size) { return POINT{work.right - size.cx, 300}; }},
-    {"Shown", "4500\r\n6000\r\n", [](const RECT&, SIZE) { return POINT{400, 300}; }},
+     [](const RECT& work, SIZE size) {
+         return POINT{work.right - size.cx, 300};
+     }},
+    {"Shown", "4500\r\n6000\r\n",
+     [](const RECT&, SIZE) {
+         return POINT{400, 300};
+     }},
 };
 
 class ReachTest : public ShownWindowTest<::testing::TestWithParam<Reach>> {

@@ -21,29 +21,19 @@ namespace {
 {
     platform::ErrorKind kind = otherwise;
     switch (error) {
-    case ENOENT:
-        kind = platform::ErrorKind::FileNotFound;
-        break;
+    case ENOENT: kind = platform::ErrorKind::FileNotFound; break;
     case EACCES:
-    case EPERM:
-        kind = platform::ErrorKind::AccessDenied;
-        break;
-    case EROFS:
-        kind = platform::ErrorKind::ReadOnlyFileSystem;
-        break;
-    case EISDIR:
-        kind = platform::ErrorKind::NotAFile;
-        break;
+    case EPERM: kind = platform::ErrorKind::AccessDenied; break;
+    case EROFS: kind = platform::ErrorKind::ReadOnlyFileSystem; break;
+    case EISDIR: kind = platform::ErrorKind::NotAFile; break;
     case ENOSPC:
     case EFBIG:
-    case EDQUOT:
-        kind = platform::ErrorKind::DiskFull;
-        break;
-    default:
-        break;
+    case EDQUOT: kind = platform::ErrorKind::DiskFull; break;
+    default: break;
     }
     // Where no kind says more, the system's words do.
-    throw platform::ProgramError(kind, file, kind == otherwise ? platform::SystemText(std::strerror(error)) : platform::BilingualText());
+    throw platform::ProgramError(
+        kind, file, kind == otherwise ? platform::SystemText(std::strerror(error)) : platform::BilingualText());
 }
 
 int OpenFlags(ByteFile::Mode mode)

@@ -26,9 +26,9 @@ std::wstring NativeName(const platform::FilePath& path)
 std::string SystemMessage(DWORD error)
 {
     wchar_t* message = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
     std::string text = length > 0 ? WideToUtf8(std::wstring_view(message, length)) : std::string();
     LocalFree(message);
     text.erase(text.find_last_not_of(" \r\n") + 1);
@@ -40,27 +40,17 @@ std::string SystemMessage(DWORD error)
     platform::ErrorKind kind = otherwise;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        kind = platform::ErrorKind::FileNotFound;
-        break;
-    case ERROR_ACCESS_DENIED:
-        kind = platform::ErrorKind::AccessDenied;
-        break;
-    case ERROR_WRITE_PROTECT:
-        kind = platform::ErrorKind::ReadOnlyFileSystem;
-        break;
+    case ERROR_PATH_NOT_FOUND: kind = platform::ErrorKind::FileNotFound; break;
+    case ERROR_ACCESS_DENIED: kind = platform::ErrorKind::AccessDenied; break;
+    case ERROR_WRITE_PROTECT: kind = platform::ErrorKind::ReadOnlyFileSystem; break;
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        kind = platform::ErrorKind::InUse;
-        break;
+    case ERROR_LOCK_VIOLATION: kind = platform::ErrorKind::InUse; break;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        kind = platform::ErrorKind::DiskFull;
-        break;
-    default:
-        break;
+    case ERROR_HANDLE_DISK_FULL: kind = platform::ErrorKind::DiskFull; break;
+    default: break;
     }
-    throw platform::ProgramError(kind, file, kind == otherwise ? platform::SystemText(SystemMessage(error)) : platform::BilingualText());
+    throw platform::ProgramError(
+        kind, file, kind == otherwise ? platform::SystemText(SystemMessage(error)) : platform::BilingualText());
 }
 
 platform::ErrorKind FailureOf(ByteFile::Mode mode)
@@ -68,7 +58,10 @@ platform::ErrorKind FailureOf(ByteFile::Mode mode)
     return mode == ByteFile::Mode::Read ? platform::ErrorKind::ReadFailed : platform::ErrorKind::WriteFailed;
 }
 
-HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE Handle(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 bool HeldByAnother(DWORD error)
 {
@@ -165,9 +158,9 @@ constexpr DWORD PosixSemantics = 0x2;
 // 10 1607, or on a file system without it) does not offer it.
 bool RenamePosix(const std::wstring& source, const std::wstring& target)
 {
-    const HANDLE handle = CreateFileW(source.c_str(), DELETE | SYNCHRONIZE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle =
+        CreateFileW(source.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
@@ -177,8 +170,8 @@ bool RenamePosix(const std::wstring& source, const std::wstring& target)
     information->RootDirectory = nullptr;
     information->FileNameLength = static_cast<DWORD>(nameBytes);
     std::copy(target.begin(), target.end(), information->FileName);
-    const bool renamed = SetFileInformationByHandle(handle, FileRenameInfoEx, information,
-                                                    static_cast<DWORD>(buffer.size()));
+    const bool renamed =
+        SetFileInformationByHandle(handle, FileRenameInfoEx, information, static_cast<DWORD>(buffer.size()));
     const DWORD error = GetLastError();
     CloseHandle(handle);
     SetLastError(error);
@@ -210,9 +203,9 @@ bool EntryExists(const platform::FilePath& path)
 platform::FilePath FinalPath(const platform::FilePath& path)
 {
     const std::wstring name = NativeName(path);
-    const HANDLE handle = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         ThrowFromError(GetLastError(), path, platform::ErrorKind::WriteFailed);
     const std::wstring resolved = ResolvedName(handle);
@@ -251,8 +244,8 @@ ByteFile::ByteFile(const platform::FilePath& path, Mode mode) : path_(path), mod
     // save's own, which others may read but not write, and which is renamed while it is open.
     const DWORD sharing = mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
                                              : FILE_SHARE_READ | FILE_SHARE_DELETE;
-    const HANDLE handle = CreateFileW(NativeName(path_).c_str(), access, sharing, nullptr, creation,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(NativeName(path_).c_str(), access, sharing, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         ThrowFromError(GetLastError(), path_, FailureOf(mode));
     handle_ = reinterpret_cast<std::intptr_t>(handle);
@@ -337,9 +330,9 @@ void RemoveLeftover(const platform::FilePath& path) noexcept
     // name would remove that file: the file is removed through its handle, and only where the
     // handle names the path itself. Reading is the least access that takes a lock.
     const std::wstring name = NativeName(path);
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | DELETE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return;
     BY_HANDLE_FILE_INFORMATION information;
