@@ -164,7 +164,8 @@ class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<std
 
 TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
 {
-    const auto [handler, block] = GetParam();
+    const Handler handler = std::get<Handler>(GetParam());
+    const Block block = std::get<Block>(GetParam());
     form.Form_Load();
     if (block == Block::DirectoryAtThePositionFile) {
         std::filesystem::remove(files.Path() / "ichi.txt");
