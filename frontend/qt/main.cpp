@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -40,5 +41,13 @@ int main(int argc, char* argv[])
     qtui::SaveAtWindowSystemLoss(window);
     const int status = application->exec();
     qtui::ForgetWindowSystemLoss();
-    return window.HasFailed() ? EXIT_FAILURE : status;
+    const int exitStatus = window.HasFailed() ? EXIT_FAILURE : status;
+    // Qt's Wayland client may wait for ever, tearing down, for its event thread, which waits for a
+    // read that no thread finishes. The window is gone, its place saved and every file closed: on
+    // Wayland the program ends here, without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitStatus);
+    }
+    return exitStatus;
 }

@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -55,6 +56,8 @@ struct Desktop::Impl {
     std::map<Window, FrameRecord> frames;
     int frameShiftX = 0, frameShiftY = 0;
     std::optional<Atom> selectionProperty;  // set when a SelectionNotify came; None: refused
+    long lastPing = 0;
+    std::set<long> answeredPings;
     bool selectionArrived = false;
 
     Atom Intern(const char* name) { return XInternAtom(display, name, False); }
@@ -126,7 +129,8 @@ Desktop::Desktop(const std::string& displayName) : impl_(new Impl)
     }
     impl_->root = DefaultRootWindow(impl_->display);
     // Frames are children of the root: their creation, moves and mapping show here.
-    XSelectInput(impl_->display, impl_->root, SubstructureNotifyMask);
+    // StructureNotify too: a client answers a ping to the root window with that mask.
+    XSelectInput(impl_->display, impl_->root, SubstructureNotifyMask | StructureNotifyMask);
     impl_->helper = XCreateSimpleWindow(impl_->display, impl_->root, 0, 0, 1, 1, 0, 0, 0);
     XSync(impl_->display, False);
 }
@@ -170,6 +174,13 @@ void Desktop::TakeEvents()
         case UnmapNotify:
             if (event.xunmap.event == impl_->root)
                 impl_->frames[event.xunmap.window].mapped = false;
+            break;
+        case ClientMessage:
+            // A client answers a ping by sending it back to the root window.
+            if (event.xclient.window == impl_->root && event.xclient.format == 32 &&
+                event.xclient.message_type == impl_->Intern("WM_PROTOCOLS") &&
+                static_cast<Atom>(event.xclient.data.l[0]) == impl_->Intern("_NET_WM_PING"))
+                impl_->answeredPings.insert(event.xclient.data.l[1]);
             break;
         case SelectionNotify:
             if (event.xselection.requestor == impl_->helper) {
@@ -445,6 +456,23 @@ void Desktop::MakeFullScreen(WindowId window)
     XSendEvent(impl_->display, DefaultRootWindow(impl_->display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(impl_->display, False);
+}
+
+bool Desktop::Answers(WindowId window, std::chrono::milliseconds timeout)
+{
+    // The ping's time stands for the ping itself: each a number of its own.
+    const long ping = ++impl_->lastPing;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = impl_->Intern("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(impl_->Intern("_NET_WM_PING"));
+    event.xclient.data.l[1] = ping;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(impl_->display, window, False, NoEventMask, &event);
+    XSync(impl_->display, False);
+    return WaitUntil([&] { return impl_->answeredPings.count(ping) > 0; }, timeout);
 }
 
 void Desktop::Close(WindowId window)

@@ -73,6 +73,9 @@ public:
     bool MoveFrameBehindClient(WindowId window, int x, int y, std::chrono::milliseconds timeout);
     // Asks the window manager to make the window full screen, as a key of its would.
     void MakeFullScreen(WindowId window);
+    // Pings the window's client as a window manager does (_NET_WM_PING) and waits for its answer:
+    // then it has taken every event that the X server sent it before, a move's among them.
+    bool Answers(WindowId window, std::chrono::milliseconds timeout);
     // Asks the window to close, as the window manager's close button does (WM_DELETE_WINDOW).
     void Close(WindowId window);
 

@@ -164,6 +164,8 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
     Program().Start({layout::May1, {}, {}});
     const WindowId window = MainWindow();
     ASSERT_TRUE(Screen().Move(window, 333, 222, Session::Timeout)) << "the window manager did not move the window";
+    // The program saves the place that it was told last: it must have been told of the move.
+    ASSERT_TRUE(Screen().Answers(window, Session::Timeout)) << "the program did not answer a ping";
     if (GetParam().Failure == FailureBefore::Close) {
         fs::remove(Files().ProgramDirectory() / "ichi.txt");
         fs::create_directory(Files().ProgramDirectory() / "ichi.txt");
