@@ -111,6 +111,21 @@ struct Desktop::Impl {
         XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XFlush(display);
     }
+
+    // A WM_PROTOCOLS message to the window's client, as a window manager sends it.
+    void SendProtocol(Window window, const char* protocol, long time, long more = 0)
+    {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = Intern("WM_PROTOCOLS");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(Intern(protocol));
+        event.xclient.data.l[1] = time;
+        event.xclient.data.l[2] = more;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XSync(display, False);
+    }
 };
 
 Desktop::Desktop(const std::string& displayName) : impl_(new Impl)
@@ -462,30 +477,13 @@ bool Desktop::Answers(WindowId window, std::chrono::milliseconds timeout)
 {
     // The ping's time stands for the ping itself: each a number of its own.
     const long ping = ++impl_->lastPing;
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = impl_->Intern("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(impl_->Intern("_NET_WM_PING"));
-    event.xclient.data.l[1] = ping;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(impl_->display, window, False, NoEventMask, &event);
-    XSync(impl_->display, False);
+    impl_->SendProtocol(window, "_NET_WM_PING", ping, static_cast<long>(window));
     return WaitUntil([&] { return impl_->answeredPings.count(ping) > 0; }, timeout);
 }
 
 void Desktop::Close(WindowId window)
 {
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = impl_->Intern("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(impl_->Intern("WM_DELETE_WINDOW"));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(impl_->display, window, False, NoEventMask, &event);
-    XSync(impl_->display, False);
+    impl_->SendProtocol(window, "WM_DELETE_WINDOW", CurrentTime);
 }
 
 bool Desktop::ClipboardOwned()
