@@ -30,11 +30,7 @@ protected:
             GTEST_SKIP() << "the error stream of the Linux build";
     }
 
-    std::string ErrorStream()
-    {
-        std::ifstream log(Files().WorkDirectory() / "program.log", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(log), {});
-    }
+    std::string ErrorStream() { return FileBytes(Files().WorkDirectory() / "program.log"); }
 };
 
 // The error stream a pipe whose reader has gone before the program starts.

@@ -51,11 +51,7 @@ protected:
         return folder.string();
     }
 
-    std::string ErrorStream()
-    {
-        std::ifstream log(Files().WorkDirectory() / "program.log", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(log), {});
-    }
+    std::string ErrorStream() { return FileBytes(Files().WorkDirectory() / "program.log"); }
 };
 
 TEST_P(LanguageTest, BoxAndErrorStreamSpeakTheUsersLanguage)

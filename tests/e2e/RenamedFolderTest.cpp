@@ -28,12 +28,6 @@ constexpr const char* HandWritten = " 1500 , 3000\r\n";
 // the today line tells which schedule a load read.
 constexpr int Shift = 300;
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The names of the files that `after` adds, drops or holds with other bytes than `before`.
 std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
                                  const std::map<std::string, std::string>& after)
@@ -100,16 +94,16 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
         EXPECT_TRUE(Screen().WaitUntil(
             [&] {
                 shown = ReadTodayLine(Screen().Grab(window));
-                return shown == *today + Shift && Bytes(renamed / "ichi.txt") == PositionFile(1500, 3000);
+                return shown == *today + Shift && FileBytes(renamed / "ichi.txt") == PositionFile(1500, 3000);
             },
             Session::Timeout))
             << "expected the today line to show entry " << *today + Shift << " of the renamed folder's schedule and "
             << "its ichi.txt rewritten within 15 s; the today line shows "
-            << (shown ? std::to_string(*shown) : "no entry") << " and ichi.txt holds \"" << Bytes(renamed / "ichi.txt")
-            << "\"";
+            << (shown ? std::to_string(*shown) : "no entry") << " and ichi.txt holds \""
+            << FileBytes(renamed / "ichi.txt") << "\"";
     }
     CloseAndExpectExit(window);
-    EXPECT_EQ(Bytes(renamed / "ichi.txt"), PositionFile(1500, 3000)) << "expected the place in the renamed folder";
+    EXPECT_EQ(FileBytes(renamed / "ichi.txt"), PositionFile(1500, 3000)) << "expected the place in the renamed folder";
     EXPECT_EQ(TemporaryFilesBeside(renamed / "ichi.txt"), std::vector<std::string>{});
     EXPECT_EQ(Changed(copy, Files().Snapshot()), std::vector<std::string>{})
         << "expected the copy at the old name untouched";

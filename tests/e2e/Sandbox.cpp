@@ -41,6 +41,14 @@ void Sandbox::Write(const std::string& name, const std::string& bytes) const
         throw std::runtime_error("cannot write " + (ProgramDirectory() / name).string());
 }
 
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 std::optional<std::string> Sandbox::Read(const std::string& name) const
 {
     std::ifstream in(ProgramDirectory() / name, std::ios::binary);

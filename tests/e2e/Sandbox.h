@@ -7,6 +7,9 @@
 
 namespace e2e {
 
+// The bytes of any file, the program's logs among them; empty where it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
+
 // A fresh directory tree for one test, removed when the test ends: `ProgramDirectory()` holds the
 // installed program and its data files, `WorkDirectory()` the X server's and the program's logs and
 // a home directory, so that nothing but the program's own files lands beside the program.

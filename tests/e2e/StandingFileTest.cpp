@@ -27,12 +27,6 @@ namespace fs = std::filesystem;
 // Written by hand: the program's own rewrite of the same place differs in its bytes.
 constexpr const char* HandWritten = " 1500 , 3000\r\n";
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class StandingFileTest : public ProgramTest {};
 
 // The save replaces the file that the link names, and the link stays a link.
@@ -50,7 +44,7 @@ TEST_F(StandingFileTest, APositionFileThatLinksElsewhereIsUpdatedThroughTheLink)
 
     CloseAndExpectExit(window);
     EXPECT_EQ(fs::read_symlink(Files().ProgramDirectory() / "ichi.txt"), linked) << "expected ichi.txt to stay a link";
-    EXPECT_EQ(Bytes(linked), PositionFile(1500, 3000)) << "expected the linked file to hold the place";
+    EXPECT_EQ(FileBytes(linked), PositionFile(1500, 3000)) << "expected the linked file to hold the place";
     EXPECT_EQ(TemporaryFilesBeside(linked), std::vector<std::string>{});
     EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
 }
@@ -72,7 +66,7 @@ TEST_F(StandingFileTest, WhatKilledSavesLeftGoesAtTheNextSave)
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
     EXPECT_FALSE(Files().Read("ichi.txt.4294967292.0.tmp")) << "expected the leftover removed";
     EXPECT_FALSE(Files().Read("ichi.txt.1.0.tmp")) << "expected the leftover removed";
-    EXPECT_EQ(Bytes(elsewhere), "elsewhere") << "expected the file that a link names to stay as it was";
+    EXPECT_EQ(FileBytes(elsewhere), "elsewhere") << "expected the file that a link names to stay as it was";
 }
 
 struct NoFile {
@@ -125,9 +119,9 @@ protected:
         if (!holder)
             return holder;
         const auto deadline = std::chrono::steady_clock::now() + Session::Timeout;
-        while (Bytes(output).find("held") == std::string::npos) {
+        while (FileBytes(output).find("held") == std::string::npos) {
             if (holder->HasExited() || std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the holder did not open ichi.txt: " + Bytes(output));
+                throw std::runtime_error("the holder did not open ichi.txt: " + FileBytes(output));
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return holder;

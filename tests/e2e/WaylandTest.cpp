@@ -21,12 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* SocketName = "brimsel-wayland";
 
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct SessionEnd {
     const char* Name;
     int Signal;
@@ -58,7 +52,7 @@ protected:
         const fs::path socket = Files().Runtime() / SocketName;
         if (!Screen().WaitUntil([&] { return fs::exists(socket) || compositor_->HasExited(); }, Session::Timeout) ||
             compositor_->HasExited())
-            GTEST_SKIP() << "weston's headless backend does not start here; weston.log says:\n" << Contents(log);
+            GTEST_SKIP() << "weston's headless backend does not start here; weston.log says:\n" << FileBytes(log);
     }
 
     std::optional<ChildProcess> compositor_;
@@ -79,7 +73,7 @@ TEST_P(WaylandTest, TheEndOfASessionKeepsThePositionFileByteForByte)
     const fs::path trace = Files().WorkDirectory() / "program.log";
     const bool shown = Screen().WaitUntil(
         [&] {
-            const std::string text = Contents(trace);
+            const std::string text = FileBytes(trace);
             const std::size_t configured = text.find(".ack_configure(");
             return configured != std::string::npos && text.find(".attach(wl_buffer@", configured) != std::string::npos;
         },
