@@ -219,6 +219,8 @@ int main(int argc, char** argv)
         // The X server and window manager of the end-to-end tests, their logs in the work directory.
         const e2e::VirtualDisplay desktop(options.Work);
         ::setenv("DISPLAY", desktop.Name().c_str(), 1);
+        // No session bus: an autolaunched one would cost the first start alone, and outlive the bench.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (options.Work / "no-session-bus").string()).c_str(), 1);
         const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(desktop.Name().c_str()),
                                                                             &XCloseDisplay);
         if (!connection)

@@ -108,7 +108,7 @@ int ShownCommand(int showCommand)
 // A place in twips as a whole pixel at `dpi`, where the window system can take it.
 std::optional<int> PlaceInPixels(float twips, UINT dpi)
 {
-    const double pixels = TwipsToPixelValue(twips, dpi);
+    const double pixels = placement::TwipsToPixelValue(twips, static_cast<int>(dpi));
     if (!placement::IsPlaceablePixel(pixels))
         return std::nullopt;
     return static_cast<int>(pixels);

@@ -17,11 +17,13 @@ PACKAGE_PACKAGES=(
     zip git
 )
 
-# And those that the tests need besides (locales: the sources from which they compile the Japanese
-# and English locales that the language tests start the program in; weston: a Wayland compositor
-# without a screen, for the program on Wayland itself).
+# And those that the tests need besides (dbus-x11: a desktop's way to start a session bus for a
+# program that finds none, as users have it, so the tests show that none they start outlives them;
+# locales: the sources from which they compile the Japanese and English locales that the language
+# tests start the program in; weston: a Wayland compositor without a screen, for the program on
+# Wayland itself).
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev xvfb xauth openbox
+    libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
     libfaketime libx11-dev libxtst-dev locales weston
 )
 

@@ -59,6 +59,9 @@ StartX() {
     done
     export XDG_RUNTIME_DIR=$TestScratch/runtime
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    # A test that brings a session bus of its own keeps it; any other gets an address where no bus
+    # listens, since without one Qt's D-Bus library autolaunches a daemon that outlives the test.
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$XDG_RUNTIME_DIR/no-session-bus}
 }
 
 # Prints the id of the first mapped window named NAME, waiting up to SECONDS (10 unless given) for

@@ -1,6 +1,7 @@
 #include "tests/e2e/Session.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace e2e {
@@ -25,6 +26,9 @@ Environment Session::EnvironmentFor(const StartOptions& options) const
         {"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
         {"HOME", sandbox_.Home().string()},
         {"XDG_RUNTIME_DIR", sandbox_.Runtime().string()},
+        // A session bus that is not there: without an address, Qt's D-Bus library would autolaunch
+        // one, and that daemon outlives the program when the test ends the program's process group.
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (sandbox_.Runtime() / "no-session-bus").string()},
         {"LANG", "C.UTF-8"},
         {"DISPLAY", display_->Name()},
         {"TZ", options.Time.Zone},
@@ -33,6 +37,9 @@ Environment Session::EnvironmentFor(const StartOptions& options) const
         {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
         {"LD_PRELOAD", FakeTimeLibrary},
     };
+    // The test suite's mark, by which it finds what a run left running.
+    if (const char* mark = std::getenv("BRIMSEL_RUN_MARK"))
+        environment["BRIMSEL_RUN_MARK"] = mark;
     for (const auto& [name, value] : options.ExtraEnvironment)
         environment[name] = value;
     return environment;
