@@ -93,13 +93,6 @@ SIZE FrameSize(UINT dpi)
     return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// The window has no maximize box and a fixed size: a maximized start (a shortcut's "Run:
-// Maximized", start /max) shows it normal, at its place; any other command stands.
-int ShownCommand(int showCommand)
-{
-    return showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
@@ -209,10 +202,15 @@ void MainWindow::ApplyDpi(UINT dpi)
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void MainWindow::SizeClientArea()
+SIZE MainWindow::ClientSize() const
 {
     const app::FormDescription& form = app::WindowDescription.Form;
-    placer_.FitClientArea({TwipsToPixels(form.ClientWidth, dpi_), TwipsToPixels(form.ClientHeight, dpi_)});
+    return {TwipsToPixels(form.ClientWidth, dpi_), TwipsToPixels(form.ClientHeight, dpi_)};
+}
+
+void MainWindow::SizeClientArea()
+{
+    placer_.FitClientArea(ClientSize());
 }
 
 LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -239,6 +237,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS: return OnSetFocus();
     case WM_LBUTTONDBLCLK: return OnDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_DPICHANGED: return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    case WM_THEMECHANGED:
+    case WM_DWMCOMPOSITIONCHANGED: return OnFrameChanged();
+    case WM_SETTINGCHANGE: return OnSettingChange(wParam, lParam);
+    case WM_SIZE: return OnSize(wParam);
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return TRUE;  // the program asks nothing of the user: the session may end
     case WM_ENDSESSION: return OnEndSession(wParam != FALSE, lParam);
@@ -276,6 +278,34 @@ LRESULT MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested)
 {
     placer_.TakeDpiChange(suggested);
     ApplyDpi(dpi);
+    return 0;
+}
+
+// A theme or a caption's size changes the frame, and Windows keeps the window's outer size: the
+// window sizes its frame anew around the layout's client area. A minimized or maximized window
+// does so once it is restored, since its frame now is not the one it is restored with.
+LRESULT MainWindow::OnFrameChanged()
+{
+    if (IsIconic(window_) || IsZoomed(window_))
+        refitWhenRestored_ = true;
+    else
+        placer_.RefitClientArea(ClientSize());
+    return 0;
+}
+
+LRESULT MainWindow::OnSettingChange(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == SPI_SETNONCLIENTMETRICS)
+        OnFrameChanged();
+    return DefWindowProcW(window_, WM_SETTINGCHANGE, wParam, lParam);
+}
+
+LRESULT MainWindow::OnSize(WPARAM how)
+{
+    if (how == SIZE_RESTORED && refitWhenRestored_) {
+        refitWhenRestored_ = false;
+        placer_.RefitClientArea(ClientSize());
+    }
     return 0;
 }
 
@@ -391,7 +421,7 @@ bool MainWindow::Load()
 void MainWindow::Show(int showCommand)
 {
     shown_ = true;
-    ShowWindow(window_, ShownCommand(showCommand));
+    ShowWindow(window_, FirstShowCommand(showCommand));
     UpdateWindow(window_);
 }
 

@@ -63,6 +63,7 @@ private:
     void CreateLabel(HINSTANCE instance, platform::ControlId id);
     void CreateList(HINSTANCE instance);
     void ApplyDpi(UINT dpi);
+    SIZE ClientSize() const;
     void SizeClientArea();
     RECT ListClientArea() const;
     bool PaintCoversTheList(const RECT& listArea) const;
@@ -73,6 +74,9 @@ private:
     LRESULT OnSetFocus();
     LRESULT OnDoubleClick(POINT point);
     LRESULT OnDpiChanged(UINT dpi, const RECT& suggested);
+    LRESULT OnFrameChanged();
+    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM how);
     LRESULT OnClose();
     LRESULT OnEndSession(bool ending, LPARAM how);
     LRESULT OnDestroy();
@@ -88,6 +92,8 @@ private:
     WindowPlacer placer_;
     LabelFaces labels_;
     FontHandle listFont_;
+    // A change of the frame came while the window was minimized or maximized.
+    bool refitWhenRestored_ = false;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
     // Until then a failure's box has no owner, since a hidden owner would hide it from the taskbar.

@@ -45,6 +45,17 @@ RECT DpiChangedRect(const RECT& suggested, const std::optional<POINT>& requested
                 requested->y + (suggested.bottom - suggested.top)};
 }
 
+int FirstShowCommand(int showCommand)
+{
+    switch (showCommand) {
+    case SW_SHOWNORMAL:
+    case SW_SHOW:
+    case SW_SHOWDEFAULT:
+    case SW_SHOWMAXIMIZED: return SW_RESTORE;
+    default: return showCommand;
+    }
+}
+
 WindowPlacer::WindowPlacer() : placeDpi_(SystemDpi()) {}
 
 WindowPlacer::Placing::Placing(WindowPlacer& placer, POINT requested) : placer_(placer), outer_(placer.requested_)
@@ -146,6 +157,12 @@ void WindowPlacer::FitClientArea(SIZE client)
         SetWindowPos(window_, nullptr, 0, 0, client.cx + (outer.right - outer.left) - inner.right,
                      client.cy + (outer.bottom - outer.top) - inner.bottom, SWP_NOMOVE | Unmoved);
     }
+}
+
+void WindowPlacer::RefitClientArea(SIZE client)
+{
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | Unmoved);
+    FitClientArea(client);
 }
 
 void WindowPlacer::TakeDpiChange(const RECT& suggested)

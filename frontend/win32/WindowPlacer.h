@@ -20,6 +20,14 @@ struct PlaceInTwips {
 // window under the pointer that drags it.
 RECT DpiChangedRect(const RECT& suggested, const std::optional<POINT>& requested);
 
+// The command of the window's first show. Real Windows replaces the first SW_SHOWNORMAL, SW_SHOW
+// or SW_SHOWDEFAULT of a program's main window with the command of its STARTUPINFO, which a
+// shortcut's "Run: Maximized" or `start /max` sets: the window, which has one size and no maximize
+// box, shows normal at its place through SW_RESTORE instead, which Windows leaves as it is and
+// which shows a window that never showed as SW_SHOWNORMAL does. A minimized start stays minimized;
+// any other command stands.
+int FirstShowCommand(int showCommand);
+
 // Places the main window on the screen: its two edges in twips, the reach of a place on the
 // monitors there are now, the restored place of a minimized or maximized window, and its outer
 // size around the client area, whatever the monitor's DPI and the frame's theme.
@@ -40,6 +48,8 @@ public:
     void BringWithinReach();
     // Sizes the window's frame so that its client area is `client`, at the place it stands.
     void FitClientArea(SIZE client);
+    // The same after a change of the frame's theme or metrics, which the frame takes up first.
+    void RefitClientArea(SIZE client);
     // Takes a change of the monitor's DPI as DpiChangedRect decides; the caller scales the rest.
     void TakeDpiChange(const RECT& suggested);
 
