@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "app/Dispatch.h"
 #include "app/Form1.h"
@@ -12,14 +11,14 @@ namespace app {
 // The end of the session (a log-off, a shutdown, a terminal that goes) closes the window as the
 // user would: the place is saved, unless a failure came first. Nobody may be there to answer a box
 // then, and a box would hold the session up: a failure goes to `writeLine` (the error stream) only.
-// Returns the program's exit status: 1 after this failure or an earlier one, 0 otherwise.
+// The program then ends as after any close, with status 1 where a failure came, this one or one
+// before.
 template <typename WriteLine>
-int EndSession(Form1& form, platform::Language (*language)(), WriteLine&& writeLine)
+void EndSession(Form1& form, platform::Language (*language)(), WriteLine&& writeLine)
 {
     std::int16_t cancel = 0;
     Dispatch(
         language, [&] { form.Form_Unload(cancel); }, writeLine);
-    return form.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace app

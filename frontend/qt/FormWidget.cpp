@@ -275,9 +275,9 @@ void FormWidget::moveEvent(QMoveEvent* event)
     }
 }
 
-int FormWidget::EndSession()
+void FormWidget::EndSession()
 {
-    return app::EndSession(form_, MessageLanguage, WriteErrorLine);
+    app::EndSession(form_, MessageLanguage, WriteErrorLine);
 }
 
 void FormWidget::SaveAfterWindowSystemLoss()

@@ -28,8 +28,8 @@ public:
     // the save, to the error stream.
     void SaveAfterWindowSystemLoss();
     // The end of the session: saves the place as a close does, where no failure came first, with
-    // a failure on the error stream only (no box); returns the program's exit status.
-    int EndSession();
+    // a failure on the error stream only (no box).
+    void EndSession();
 
     void SetCaption(platform::ControlId label, std::string_view text) override;
     void ClearList() override;

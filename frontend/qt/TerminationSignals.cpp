@@ -37,8 +37,9 @@ void EndSessionOnTerminationSignals(FormWidget& window)
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
-        // Ends every event loop, a box's too, whose caller then finds the program ending.
-        QCoreApplication::exit(window.EndSession());
+        window.EndSession();
+        // Ends every event loop, a box's too; the exit status follows from whether a failure came.
+        QCoreApplication::exit();
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;

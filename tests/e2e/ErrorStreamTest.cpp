@@ -58,8 +58,10 @@ const ClosedStreamCase ClosedStreamCases[] = {
     {"FailingSave", ReaderGone, Outcome::FailingSave, {}},
     // Qt warns of the missing folder on the error stream.
     {"NoRuntimeDirectory", ReaderGone, Outcome::NormalRun, {{"XDG_RUNTIME_DIR", ""}}},
-    {"NoStreamFailingRefresh", NoErrorStream, Outcome::FailingRefresh, {}},
-    {"NoStreamNoRuntimeDirectory", NoErrorStream, Outcome::NormalRun, {{"XDG_RUNTIME_DIR", ""}}},
+    // Without the library that moves the tests' clock, which takes the free number first; the
+    // day does not matter here.
+    {"NoStreamFailingRefresh", NoErrorStream, Outcome::FailingRefresh, {{"LD_PRELOAD", ""}}},
+    {"NoStreamNoRuntimeDirectory", NoErrorStream, Outcome::NormalRun, {{"LD_PRELOAD", ""}, {"XDG_RUNTIME_DIR", ""}}},
 };
 
 class ClosedErrorStreamTest : public ErrorStreamTest, public ::testing::WithParamInterface<ClosedStreamCase> {};

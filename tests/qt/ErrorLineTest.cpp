@@ -31,6 +31,8 @@ void ErrorLineTest::EachCharacterOrStrayByteBecomesOneMark_data()
                                          << QByteArray("/\?\?\?\?\?/ichi.txt");
     QTest::newRow("ALeadOfFourBeforeTheName")
         << QByteArray("EUC-JP") << QByteArray("/\xF3/ichi.txt") << QByteArray("/?/ichi.txt");
+    QTest::newRow("ACharacterCutShort") << QByteArray("EUC-JP") << QByteArray("/\xE6\x97/ichi.txt")
+                                        << QByteArray("/\?\?/ichi.txt");
     QTest::newRow("AnOverlongForm") << QByteArray("EUC-JP") << QByteArray("/\xE0\x80\xAF/ichi.txt")
                                     << QByteArray("/\?\?\?/ichi.txt");
     QTest::newRow("ACharacterCutAtTheEnd")
