@@ -1,5 +1,6 @@
 #include "platform/ErrorMessage.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -90,6 +91,17 @@ std::string Lines(std::string first, std::initializer_list<std::string_view> res
     return first;
 }
 
+// A line that ends as a sentence does ("。", ".", a colon before what follows) needs only a space
+// before the next; any other, a full stop too, so that a message and its detail stay apart.
+bool EndsASentence(std::string_view line)
+{
+    for (const std::string_view end : {".", ":", "!", "?", "。", "：", "！", "？"}) {
+        if (line.ends_with(end))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view ErrorName(ErrorKind kind, Language language)
@@ -145,10 +157,17 @@ std::string MessageOfCurrentException(Language language)
 
 std::string OneLine(std::string_view message)
 {
-    std::string line(message);
-    for (char& c : line)
-        if (c == '\n')
-            c = ' ';
+    std::string line;
+    for (std::size_t start = 0; start <= message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        const std::string_view part = message.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        if (!line.empty())
+            line += EndsASentence(line) ? " " : ". ";
+        line += part;
+    }
     return line;
 }
 

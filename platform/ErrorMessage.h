@@ -47,7 +47,8 @@ std::string ErrorMessage(const ProgramError& error, Language language);
 // "Unexpected error" with what any other exception says of itself.
 std::string MessageOfCurrentException(Language language);
 
-// A message as one line of the error stream: its lines joined by a space.
+// A message as one line of the error stream: its lines joined by ". ", or by a space after a line
+// that ends as a sentence does ("。", "."), so that the kind, the file and the detail stay apart.
 std::string OneLine(std::string_view message);
 
 }  // namespace platform

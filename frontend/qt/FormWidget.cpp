@@ -15,6 +15,7 @@
 
 #include "app/Dispatch.h"
 #include "app/ListRowChange.h"
+#include "app/SessionEnd.h"
 #include "app/WindowDescription.h"
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
@@ -272,6 +273,11 @@ void FormWidget::moveEvent(QMoveEvent* event)
         if (pos() == reach.Placed)
             MoveWithinReach(reach.Saved);
     }
+}
+
+void FormWidget::EndSession()
+{
+    app::EndSession(form_, MessageLanguage, WriteErrorLine);
 }
 
 void FormWidget::SaveAfterWindowSystemLoss()

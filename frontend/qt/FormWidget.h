@@ -27,6 +27,9 @@ public:
     // own, from the window's last move event), and writes why the program ends, and a failure of
     // the save, to the error stream.
     void SaveAfterWindowSystemLoss();
+    // The end of the session: saves the place as a close does, where no failure came first, with
+    // a failure on the error stream only (no box).
+    void EndSession();
 
     void SetCaption(platform::ControlId label, std::string_view text) override;
     void ClearList() override;

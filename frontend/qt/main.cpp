@@ -8,6 +8,7 @@
 #include "frontend/qt/ExecutableDirectory.h"
 #include "frontend/qt/FormWidget.h"
 #include "frontend/qt/MessageLanguage.h"
+#include "frontend/qt/StandardDescriptors.h"
 #include "frontend/qt/TerminationSignals.h"
 #include "frontend/qt/WindowSystemLoss.h"
 #include "platform/SystemClock.h"
@@ -26,6 +27,7 @@ void PreferX11()
 
 int main(int argc, char* argv[])
 {
+    qtui::OpenClosedStandardDescriptors();
     // A closed error stream (a launcher that has gone) then costs only the line, not the program.
     std::signal(SIGPIPE, SIG_IGN);
     PreferX11();
@@ -34,9 +36,10 @@ int main(int argc, char* argv[])
     const platform::SystemClock clock;
     const qtui::ExecutableDirectory directory;
     qtui::FormWidget window(clock, directory);
+    // Also while the box of a failing start waits for an answer.
+    qtui::EndSessionOnTerminationSignals(window);
     if (!window.Load())
         return EXIT_FAILURE;
-    qtui::CloseOnTerminationSignals(&window);
     window.show();
     qtui::SaveAtWindowSystemLoss(window);
     const int status = application->exec();

@@ -5,6 +5,7 @@
 
 #include "app/Dispatch.h"
 #include "app/ListRowChange.h"
+#include "app/SessionEnd.h"
 #include "app/WindowDescription.h"
 #include "frontend/win32/BackBuffer.h"
 #include "frontend/win32/ErrorStream.h"
@@ -461,9 +462,7 @@ LRESULT MainWindow::OnEndSession(bool ending, LPARAM how)
     // and it would hold up the end of the session: a failure goes to the error stream only.
     if (!unloaded_) {
         unloaded_ = true;
-        std::int16_t cancel = 0;
-        app::Dispatch(
-            MessageLanguage, [&] { form_.Form_Unload(cancel); }, WriteErrorLine);
+        app::EndSession(form_, MessageLanguage, WriteErrorLine);
     }
     // The restart manager closes the program and the session goes on: the program ends itself.
     if (how & ENDSESSION_CLOSEAPP)

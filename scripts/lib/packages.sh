@@ -2,9 +2,11 @@
 
 # Building and running the Linux program: the compilers, Qt 6 with its translations (the buttons
 # of its message box follow the user's language) with its Wayland plugin, the X protocol library
-# that asks the X server for the window's place, and a Japanese font.
+# that asks the X server for the window's place, Xlib (whose own lines on a lost X server the
+# program writes in the user's language instead), and a Japanese font.
 RUN_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-ipafont-gothic qt6-wayland
+    cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libx11-dev qt6-translations-l10n fonts-ipafont-gothic
+    qt6-wayland
 )
 
 # Cross-building the Windows program.
@@ -24,7 +26,7 @@ PACKAGE_PACKAGES=(
 # Wayland itself).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
-    libfaketime libx11-dev libxtst-dev locales weston
+    libfaketime libxtst-dev locales weston
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

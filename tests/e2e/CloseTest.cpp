@@ -28,7 +28,8 @@ const Place Places[] = {
 };
 
 // How the window comes to close: the window manager's close button, or the end of the session,
-// which sends the program SIGTERM (systemd, a session manager) or SIGHUP (a terminal that goes).
+// which sends the program SIGTERM (systemd, a session manager) or SIGHUP (a terminal that goes),
+// or an interrupt.
 struct Ending {
     const char* Name;
     int Signal;  // 0: the close button
@@ -43,6 +44,7 @@ const Ending Endings[] = {
     {"ByTheCloseButton", 0},
     {"BySigterm", SIGTERM},
     {"BySighup", SIGHUP},
+    {"BySigint", SIGINT},  // Ctrl+C in the terminal that started it
 };
 
 class CloseTest : public ProgramTest, public ::testing::WithParamInterface<std::tuple<Place, Ending>> {};

@@ -7,6 +7,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,13 +35,15 @@ protected:
 };
 
 // The error stream a pipe whose reader has gone before the program starts.
-const std::vector<std::string> ClosedErrorStream = {"/bin/bash", "-c", "exec 2> >(exit 0); wait $!; exec \"$@\"",
-                                                    "bash"};
+const std::vector<std::string> ReaderGone = {"/bin/bash", "-c", "exec 2> >(exit 0); wait $!; exec \"$@\"", "bash"};
+// No error stream at all (`2>&-`): the program's first connection would take its number.
+const std::vector<std::string> NoErrorStream = {"/bin/bash", "-c", "exec 2>&-; exec \"$@\"", "bash"};
 
-enum class Outcome { FailingStart, FailingSave, NormalRun };
+enum class Outcome { FailingStart, FailingSave, FailingRefresh, NormalRun };
 
 struct ClosedStreamCase {
     const char* Name;
+    const std::vector<std::string>& Prefix;
     Outcome Run;
     Environment Settings;
 };
@@ -51,10 +54,14 @@ void PrintTo(const ClosedStreamCase& c, std::ostream* out)
 }
 
 const ClosedStreamCase ClosedStreamCases[] = {
-    {"FailingStart", Outcome::FailingStart, {}},
-    {"FailingSave", Outcome::FailingSave, {}},
+    {"FailingStart", ReaderGone, Outcome::FailingStart, {}},
+    {"FailingSave", ReaderGone, Outcome::FailingSave, {}},
     // Qt warns of the missing folder on the error stream.
-    {"NoRuntimeDirectory", Outcome::NormalRun, {{"XDG_RUNTIME_DIR", ""}}},
+    {"NoRuntimeDirectory", ReaderGone, Outcome::NormalRun, {{"XDG_RUNTIME_DIR", ""}}},
+    // Without the library that moves the tests' clock, which takes the free number first; the
+    // day does not matter here.
+    {"NoStreamFailingRefresh", NoErrorStream, Outcome::FailingRefresh, {{"LD_PRELOAD", ""}}},
+    {"NoStreamNoRuntimeDirectory", NoErrorStream, Outcome::NormalRun, {{"LD_PRELOAD", ""}, {"XDG_RUNTIME_DIR", ""}}},
 };
 
 class ClosedErrorStreamTest : public ErrorStreamTest, public ::testing::WithParamInterface<ClosedStreamCase> {};
@@ -65,7 +72,7 @@ TEST_P(ClosedErrorStreamTest, CostsOnlyTheLine)
     Files().Write("nittei.txt", CodedSchedule(183));
     if (c.Run != Outcome::FailingStart)
         Files().Write("ichi.txt", PositionFile(1500, 3000));
-    Program().Start({layout::May1, ClosedErrorStream, c.Settings});
+    Program().Start({layout::May1, c.Prefix, c.Settings});
 
     if (c.Run == Outcome::FailingStart) {
         Program().Dismiss(ExpectMessageBoxNaming("File not found", "ichi.txt"));
@@ -75,6 +82,13 @@ TEST_P(ClosedErrorStreamTest, CostsOnlyTheLine)
     const WindowId window = MainWindow();
     if (c.Run == Outcome::NormalRun) {
         CloseAndExpectExit(window);
+        return;
+    }
+    if (c.Run == Outcome::FailingRefresh) {
+        Files().Remove("nittei.txt");
+        Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
+        Program().Dismiss(ExpectMessageBoxNaming("File not found", "nittei.txt"));
+        EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
         return;
     }
     fs::remove(Files().ProgramDirectory() / "ichi.txt");
@@ -101,13 +115,13 @@ void PrintTo(const NoWindowSystemCase& c, std::ostream* out)
 const NoWindowSystemCase NoWindowSystemCases[] = {
     {"NoDisplay",
      {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}},
-     "The window system cannot be reached Window system: xcb, DISPLAY=\n"},
+     "The window system cannot be reached. Window system: xcb, DISPLAY=\n"},
     {"NoDisplayInJapanese",
      {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}, {"LANG", "ja_JP.UTF-8"}},
      "ウィンドウ システムに接続できません。 ウィンドウ システム: xcb, DISPLAY=\n"},
     {"NoSuchPlatform",
      {{"QT_QPA_PLATFORM", "nonesuch"}},
-     "The window system cannot be reached Window system: nonesuch, DISPLAY="},
+     "The window system cannot be reached. Window system: nonesuch, DISPLAY="},
 };
 
 class NoWindowSystemTest : public ErrorStreamTest, public ::testing::WithParamInterface<NoWindowSystemCase> {};
@@ -188,9 +202,10 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
     const std::string stream = ErrorStream();
     if (GetParam().Failure == FailureBefore::NoneButTheSaveWillFail) {
         const std::string line = stream.substr(stream.rfind('\n', stream.size() - 2) + 1);
-        EXPECT_EQ(line.rfind("The connection to the window system broke Not a regular file File: ", 0), 0u)
-            << "expected the loss and the failed save on one line; the error stream says:\n"
+        EXPECT_EQ(stream.rfind("The connection to the window system broke. Not a regular file. File: ", 0), 0u)
+            << "expected the loss and the failed save on one line, and nothing before; the error stream says:\n"
             << stream;
+        EXPECT_EQ(line, stream) << "expected one line; the error stream says:\n" << stream;
         EXPECT_EQ(line.substr(line.size() - 9), "ichi.txt\n") << "the error stream says:\n" << stream;
     } else if (GetParam().Failure != FailureBefore::None) {
         EXPECT_EQ(Files().Snapshot(), before) << "expected nothing written after the failure";
@@ -198,12 +213,9 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
     } else {
         EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(222 * 15, 333 * 15))
             << "expected the place that the window manager reported last";
-        // Qt or Xlib, whichever notices first, says before it that the connection broke, in English.
-        EXPECT_TRUE(stream.size() >= lost.size() && stream.compare(stream.size() - lost.size(), lost.size(), lost) == 0)
-            << "expected the error stream to end in the program's line that says why; it says:\n"
-            << stream;
-        EXPECT_EQ(stream.find(lost), stream.rfind(lost)) << "expected the line once; the error stream says:\n"
-                                                         << stream;
+        // Not Qt's or Xlib's English lines first.
+        EXPECT_EQ(stream, lost) << "expected the program's line that says why, alone; the error stream says:\n"
+                                << stream;
     }
 }
 
@@ -232,15 +244,36 @@ std::string InEucJp(const std::string& utf8)
     return out;
 }
 
-// A terminal in EUC-JP shows the line in EUC-JP; the box is right as in any locale.
-TEST_F(ErrorStreamTest, TheLineIsInTheLocalesEncoding)
+// A terminal in EUC-JP shows the line in EUC-JP; the box is right as in any locale. The program's
+// folder may have a name in the locale's encoding, which is no UTF-8: each of its bytes that cannot
+// be shown becomes a mark of its own, and the rest of the path stays whole.
+struct LocaleEncodingCase {
+    const char* Name;
+    const char* Folder;  // the program's folder's name; nothing: as installed
+    const char* Path;    // how the line ends, from the folder's name on
+};
+
+void PrintTo(const LocaleEncodingCase& c, std::ostream* out)
 {
+    *out << c.Name;
+}
+
+class LocaleEncodingTest : public ErrorStreamTest, public ::testing::WithParamInterface<LocaleEncodingCase> {};
+
+TEST_P(LocaleEncodingTest, TheLineIsInTheLocalesEncoding)
+{
+    const LocaleEncodingCase& c = GetParam();
     const fs::path locales = Files().WorkDirectory() / "locales";
     fs::create_directories(locales);
     ChildProcess localedef({"localedef", "-i", "ja_JP", "-f", "EUC-JP", (locales / "ja_JP.EUC-JP").string()},
                            {{{"PATH", "/usr/bin:/bin"}}, {}, Files().WorkDirectory() / "localedef.log", -1});
     ASSERT_EQ(localedef.WaitForExit(Session::Timeout), 0) << "localedef did not compile ja_JP.EUC-JP";
     Files().Write("nittei.txt", CodedSchedule(183));
+    if (c.Folder) {
+        // The program asks the system where it stands, which names the folder, not the link.
+        fs::rename(Files().ProgramDirectory(), Files().Root() / c.Folder);
+        fs::create_directory_symlink(c.Folder, Files().ProgramDirectory());
+    }
     Program().Start({layout::May1, {}, {{"LANG", "ja_JP.EUC-JP"}, {"LOCPATH", locales.string()}}});
 
     Program().Dismiss(ExpectMessageBoxNaming("ファイルが見つかりません。", "ichi.txt"));
@@ -248,10 +281,20 @@ TEST_F(ErrorStreamTest, TheLineIsInTheLocalesEncoding)
     // Qt may say before it that it uses UTF-8 for itself: the program's line is the last.
     const std::string stream = ErrorStream();
     const std::string line = stream.substr(stream.rfind('\n', stream.size() - 2) + 1);
-    const std::string begins = InEucJp("ファイルが見つかりません。 ファイル: ");
+    const std::string begins = InEucJp("ファイルが見つかりません。 ファイル: ") + Files().Root().string() + '/';
     EXPECT_EQ(line.rfind(begins, 0), 0u) << "the error stream says:\n" << stream;
-    EXPECT_EQ(line.substr(line.size() - 9), "ichi.txt\n") << "the error stream says:\n" << stream;
+    EXPECT_EQ(line.substr(std::min(begins.size(), line.size())), std::string(c.Path) + '\n')
+        << "the error stream says:\n"
+        << stream;
 }
+
+// "日本語" in EUC-JP: the pair of bytes DC B8 reads as one character of UTF-8, and the last byte
+// would begin a character of three.
+INSTANTIATE_TEST_SUITE_P(Cases, LocaleEncodingTest,
+                         ::testing::Values(LocaleEncodingCase{"InTheInstalledFolder", nullptr, "program/ichi.txt"},
+                                           LocaleEncodingCase{"InAFolderNamedInEucJp", "\xC6\xFC\xCB\xDC\xB8\xEC",
+                                                              "\?\?\?\?\?/ichi.txt"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace e2e

@@ -68,10 +68,12 @@ TEST_P(LanguageTest, BoxAndErrorStreamSpeakTheUsersLanguage)
     Program().Dismiss(box);
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
 
-    // One line: the box's lines joined.
+    // One line: the box's lines joined, each apart from the next.
     const std::string stream = ErrorStream();
     const std::size_t fileAt = stream.find(fileWord);
-    EXPECT_EQ(stream.rfind(error + " " + fileWord, 0), 0u) << "the error stream says:\n" << stream;
+    // After the Japanese full stop a space; after the English kind a full stop too.
+    const std::string apart = c.Japanese ? " " : ". ";
+    EXPECT_EQ(stream.rfind(error + apart + fileWord, 0), 0u) << "the error stream says:\n" << stream;
     EXPECT_NE(stream.find("ichi.txt\n", fileAt), std::string::npos) << "the error stream says:\n" << stream;
     EXPECT_EQ(stream.find('\n'), stream.size() - 1) << "expected one line; the error stream says:\n" << stream;
 }

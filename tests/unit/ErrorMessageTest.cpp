@@ -174,9 +174,27 @@ TEST(ErrorMessageTest, AnyExceptionHasAMessage)
     EXPECT_EQ(MessageOf(std::make_exception_ptr(42), Language::Japanese), "予期しないエラーが発生しました。");
 }
 
-TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLine)
+TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
 {
-    EXPECT_EQ(platform::OneLine("File not found\nFile: /a/ichi.txt"), "File not found File: /a/ichi.txt");
+    struct OneLineCase {
+        const char* name;
+        const char* message;
+        const char* line;
+    };
+    const OneLineCase cases[] = {
+        {"OneLineStays", "File not found", "File not found"},
+        {"KindAndFile", "File not found\nFile: /a/ichi.txt", "File not found. File: /a/ichi.txt"},
+        {"KindFileAndDetail", "Not a regular file\nFile: /a/ichi.txt\nIs a directory",
+         "Not a regular file. File: /a/ichi.txt. Is a directory"},
+        {"AfterAFullStop", "Unexpected error.\nbad_alloc", "Unexpected error. bad_alloc"},
+        {"AfterAJapaneseFullStop", "ファイルが見つかりません。\nファイル: /a/ichi.txt",
+         "ファイルが見つかりません。 ファイル: /a/ichi.txt"},
+        {"AnEmptyLineIsDropped", "Write error\n\nFile: /a/ichi.txt\n", "Write error. File: /a/ichi.txt"},
+    };
+    for (const OneLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::OneLine(c.message), c.line);
+    }
 }
 
 struct LocaleCase {

@@ -114,19 +114,31 @@ TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
     EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left", "reach"}));
 }
 
-TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFile)
+TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFileTheEdgeAndItsValue)
 {
-    for (const bool refuseTop : {true, false}) {
+    struct RefusalCase {
+        const char* name;
+        bool refuseTop;
+        const char* says;
+        std::size_t callsMade;
+    };
+    const RefusalCase cases[] = {
+        {"TheTop", true, "Top edge: 1e+30 twips", 1},
+        {"TheLeft", false, "Left edge: -2e+30 twips", 2},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
         tests::RecordingWindow window;
-        window.refuseTop = refuseTop;
-        window.refuseLeft = !refuseTop;
+        window.refuseTop = c.refuseTop;
+        window.refuseLeft = !c.refuseTop;
         const platform::FilePath file("/somewhere/ichi.txt");
         EXPECT_THAT(
             [&] {
-                placement::ApplyPosition({1e30f, 480, file}, window);
+                placement::ApplyPosition({1e30f, -2e30f, file}, window);
             },
-            tests::Raises(tests::IsError(platform::ErrorKind::PositionRefused, file)));
-        EXPECT_EQ(window.calls.size(), refuseTop ? 1u : 2u);
+            tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::PositionRefused, file),
+                                         tests::SaysInEnglish(c.says))));
+        EXPECT_EQ(window.calls.size(), c.callsMade);
     }
 }
 

@@ -67,6 +67,10 @@ const ReachCase Cases[] = {
     {"UnderATaskbarAtTheLeftComesBesideIt", At(-352, 100), TaskbarAtTheLeft, 96, At(60, 100)},
     {"NoWorkAreaKeepsThePlace", At(6667, -3333), {}, 96, At(6667, -3333)},
     {"AnEmptyWorkAreaIsPassedOver", At(6667, 6667), {{0, 0, 0, 0}, {0, 0, 1280, 1024}}, 96, At(880, 724)},
+    // Above two monitors side by side, both at no distance: onto the one that the window overlaps
+    // most, whichever the system lists first.
+    {"AboveTwoMonitorsMostlyOverTheFirstComesOntoIt", At(1000, -100), SideBySide, 96, At(880, 0)},
+    {"AboveTwoMonitorsMostlyOverTheSecondComesOntoIt", At(1200, -100), SideBySide, 96, At(1280, 0)},
 };
 
 TEST(ReachablePlace, KeepsAGraspableTitleBarAndOtherwiseMovesTheLeast)

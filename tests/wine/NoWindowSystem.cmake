@@ -7,7 +7,7 @@ execute_process(
     ERROR_VARIABLE errors
     OUTPUT_QUIET
     TIMEOUT 60)
-set(expected "The window system cannot create the program's window Window: Form1")
+set(expected "The window system cannot create the program's window[.] Window: Form1")
 if(NOT status EQUAL 1 OR NOT errors MATCHES "${expected}")
     message(FATAL_ERROR "expected status 1 and \"${expected}\", got status ${status} and: ${errors}")
 endif()
