@@ -22,7 +22,7 @@ AppliedPosition ApplyPosition(const SavedPosition& position, platform::FormWindo
         Refuse(position, platform::ErrorNote::TopEdge, position.SavedTop);
     if (!window.SetLeft(position.SavedLeft))
         Refuse(position, platform::ErrorNote::LeftEdge, position.SavedLeft);
-    const AppliedPosition applied{position.SavedTop, position.SavedLeft, window.Place().Placed};
+    const AppliedPosition applied{position.SavedTop, position.SavedLeft, window.Placed()};
     window.BringWithinReach();
     return applied;
 }

@@ -23,6 +23,8 @@ struct TwipsPlace {
 // The place a save writes: where the window stands, except that a place which the load had to
 // bring within reach (a monitor that is gone) is written back as it was read while the window
 // still stands where the program put it, so that the window returns when its monitor does.
-TwipsPlace PlaceToSave(const std::optional<AppliedPosition>& applied, const platform::WindowPlace& now);
+// `placed` is where the program's own placing last put the window.
+TwipsPlace PlaceToSave(const std::optional<AppliedPosition>& applied, const platform::WindowPlace& now,
+                       platform::PixelPlace placed);
 
 }  // namespace placement

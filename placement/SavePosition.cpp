@@ -25,7 +25,7 @@ void SavePosition(const platform::FormWindow& window, const platform::ProgramDir
 {
     try {
         textfile::TextFileWriter writer(PositionFilePath(directory.Path()));
-        const TwipsPlace place = PlaceToSave(applied, window.Place());
+        const TwipsPlace place = PlaceToSave(applied, window.Place(), window.Placed());
         writer.WriteNumberLine(place.Top);
         writer.WriteNumberLine(place.Left);
         writer.Commit();

@@ -20,9 +20,6 @@ struct WindowPlace {
     float Top = 0;  // twips, as a save writes them
     float Left = 0;
     PixelPlace Pixels;  // where the window's frame stands now
-    // Where the program's own placing (the two edges, then the reach) last put the frame: the same
-    // pixels as Pixels while nobody has moved the window since.
-    PixelPlace Placed;
 };
 
 // What the program does with its main window once the front end has built it. Texts are the bytes
@@ -40,6 +37,10 @@ public:
 
     // The top and left edge of the whole window on the screen, frame included.
     virtual WindowPlace Place() const = 0;
+    // Where the program's own placing (the two edges, then the reach) last put the frame, in the
+    // pixels of Place(), which it equals while nobody has moved the window since. Asks nothing of
+    // the window system.
+    virtual PixelPlace Placed() const = 0;
     // Each returns false where the window system cannot place the window there.
     virtual bool SetTop(float top) = 0;
     virtual bool SetLeft(float left) = 0;

@@ -224,7 +224,7 @@ QPoint FormWidget::FramePlace() const
 platform::WindowPlace FormWidget::Place() const
 {
     const QPoint frame = FramePlace();
-    return {Edge(top_, frame.y()), Edge(left_, frame.x()), {frame.y(), frame.x()}, placed_};
+    return {Edge(top_, frame.y()), Edge(left_, frame.x()), {frame.y(), frame.x()}};
 }
 
 bool FormWidget::SetTop(float top)

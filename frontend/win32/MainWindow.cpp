@@ -542,7 +542,7 @@ float MainWindow::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) cons
 platform::WindowPlace MainWindow::Place() const
 {
     const RECT outer = PlaceOnScreen();
-    return {EdgeInTwips(outer.top, top_), EdgeInTwips(outer.left, left_), {outer.top, outer.left}, placed_};
+    return {EdgeInTwips(outer.top, top_), EdgeInTwips(outer.left, left_), {outer.top, outer.left}};
 }
 
 bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered)

@@ -36,6 +36,7 @@ public:
     void SetListRow(std::int16_t row, std::string_view text) override;
     void SelectListRow(std::int16_t row) override;
     platform::WindowPlace Place() const override;
+    platform::PixelPlace Placed() const override { return placed_; }
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
     void BringWithinReach() override;

@@ -36,7 +36,8 @@ public:
         selected = row;
         Log("select");
     }
-    platform::WindowPlace Place() const override { return {top, left, pixels, placed}; }
+    platform::WindowPlace Place() const override { return {top, left, pixels}; }
+    platform::PixelPlace Placed() const override { return placed; }
     bool SetTop(float value) override
     {
         Log("top");
