@@ -447,8 +447,7 @@ LRESULT MainWindow::OnClose()
         unloaded_ = true;
         Dispatch([&] { form_.Form_Unload(cancel); });
     }
-    // After a failure the program ends all the same.
-    if (cancel == 0 || form_.HasFailed())
+    if (form_.CloseGoesAhead(cancel))
         DestroyWindow(window_);
     return 0;
 }
@@ -505,14 +504,9 @@ void MainWindow::SelectListRow(std::int16_t row)
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
-float MainWindow::Top() const
+platform::WindowPlace MainWindow::Place() const
 {
-    return placer_.Place().Top;
-}
-
-float MainWindow::Left() const
-{
-    return placer_.Place().Left;
+    return placer_.Place();
 }
 
 bool MainWindow::SetTop(float top)

@@ -35,8 +35,8 @@ public:
     void ClearList() override;
     void SetListRow(std::int16_t row, std::string_view text) override;
     void SelectListRow(std::int16_t row) override;
-    float Top() const override;
-    float Left() const override;
+    platform::WindowPlace Place() const override;
+    platform::PixelPlace Placed() const override { return placer_.Placed(); }
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
     void BringWithinReach() override;
