@@ -25,6 +25,42 @@ constexpr ScreenSize Desk{MonitorWidth, MonitorHeight, 2};
 constexpr int LeftX = MonitorWidth + 200, TopY = 100;
 constexpr int Left = LeftX * layout::TwipsPerPixel, Top = TopY * layout::TwipsPerPixel;
 
+// The laptop away from the desk: its own screen alone, the size of one of the desk's monitors.
+class AwayFromTheDeskTest : public ProgramTest {
+protected:
+    AwayFromTheDeskTest() : ProgramTest(ScreenSize{MonitorWidth, MonitorHeight}) {}
+};
+
+// Until the window moves, each save writes back the place that was read, so that the window
+// returns to the second monitor at the desk (AtTheDeskTest starts from that file).
+TEST_F(AwayFromTheDeskTest, TheWindowShowsWholeAndADoubleClickAndACloseWriteBackThePlaceRead)
+{
+    StartWith(183, layout::May1, Top, Left);
+    const WindowId window = MainWindow();
+    Rect frame;
+    EXPECT_TRUE(Screen().WaitUntil(
+        [&] {
+            frame = Screen().FrameGeometry(window);
+            return frame.X >= 0 && frame.Y >= 0 && frame.X + frame.Width <= MonitorWidth &&
+                   frame.Y + frame.Height <= MonitorHeight;
+        },
+        Session::Timeout))
+        << "expected the whole frame on the " << MonitorWidth << " x " << MonitorHeight << " screen, not at "
+        << Describe(frame);
+
+    Screen().DoubleClick(window, layout::TodayLineBlankEnd.X, layout::TodayLineBlankEnd.Y);
+    EXPECT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") == 1; }, Session::Timeout))
+        << "expected the double-click to write ichi.txt";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(Top, Left))
+        << "expected the double-click to write back the place read";
+    ASSERT_TRUE(Screen().Answers(window, Session::Timeout)) << "the program did not answer a ping after the reload";
+    EXPECT_EQ(Screen().FrameGeometry(window), frame) << "expected the reload to leave the window where it stood";
+
+    CloseAndExpectExit(window);
+    EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), 2) << "expected the close to write ichi.txt once more";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(Top, Left)) << "expected the close to write back the place read";
+}
+
 // The desk: two monitors side by side, the laptop's screen on the left.
 class AtTheDeskTest : public ProgramTest {
 protected:
