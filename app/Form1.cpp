@@ -26,13 +26,13 @@ void Form1::Run(Steps steps)
 
 void Form1::Form_Load()
 {
-    Run([this] { LoadView(window_, clock_, programDirectory_, ScheduleEntries); });
+    Run([this] { applied_ = LoadView(window_, clock_, programDirectory_, ScheduleEntries); });
 }
 
 void Form1::Form_Unload(std::int16_t& Cancel)
 {
     Run([&] {
-        placement::SavePosition(window_, programDirectory_);
+        placement::SavePosition(window_, programDirectory_, applied_);
         Cancel = 0;
     });
 }
@@ -40,7 +40,7 @@ void Form1::Form_Unload(std::int16_t& Cancel)
 void Form1::Label2_DblClick()
 {
     Run([this] {
-        placement::SavePosition(window_, programDirectory_);
+        placement::SavePosition(window_, programDirectory_, applied_);
         Form_Load();
     });
 }

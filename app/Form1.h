@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "placement/PlaceToSave.h"
 #include "platform/Clock.h"
 #include "platform/FormWindow.h"
 #include "platform/ProgramDirectory.h"
@@ -26,6 +28,9 @@ public:
     void Label2_DblClick();
 
     bool HasFailed() const { return failed_; }
+    // Whether the window closes once Form_Unload has answered `Cancel`: after a failure the program
+    // ends all the same.
+    bool CloseGoesAhead(std::int16_t Cancel) const { return Cancel == 0 || failed_; }
 
 private:
     template <typename Steps>
@@ -35,6 +40,9 @@ private:
     const platform::Clock& clock_;
     const platform::ProgramDirectory& programDirectory_;
     schedule::ScheduleEntries ScheduleEntries;  // the schedule's entries, kept from one load to the next
+    // What the last load read and where it put the window: every save, whatever brings it about,
+    // decides from it whether to write back the place read (placement::PlaceToSave).
+    std::optional<placement::AppliedPosition> applied_;
     bool failed_ = false;
 };
 

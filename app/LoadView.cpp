@@ -8,15 +8,16 @@
 
 namespace app {
 
-void LoadView(platform::FormWindow& window, const platform::Clock& clock,
-              const platform::ProgramDirectory& programDirectory, schedule::ScheduleEntries& entries)
+placement::AppliedPosition LoadView(platform::FormWindow& window, const platform::Clock& clock,
+                                    const platform::ProgramDirectory& programDirectory,
+                                    schedule::ScheduleEntries& entries)
 {
     const schedule::SeasonDay day = schedule::ComputeDayIndex(clock);
     const auto directory = programDirectory.Path();
     const float entryCount = schedule::ReadSchedule(directory, entries);
     const placement::SavedPosition position = placement::ReadPosition(directory);
     schedule::ShowSchedule(day, entries, entryCount, window);
-    placement::ApplyPosition(position, window);
+    return placement::ApplyPosition(position, window);
 }
 
 }  // namespace app

@@ -5,24 +5,33 @@
 namespace app {
 
 // An edge of the window in twips, as the window system's pixels give it, except that the place set
-// last reads back as the very value that was set while the window still stands on the pixel it gave.
+// last reads back as the very value that was set while the window still stands on the pixel that
+// the front end put it on for that value.
 class RememberedEdge {
 public:
-    // `pixelOf` gives the pixel of a place in twips, `twipsOf` the place in twips of a pixel.
-    template <typename PixelOf, typename TwipsOf>
-    float Twips(long pixels, PixelOf pixelOf, TwipsOf twipsOf) const
+    // `measured` is the twips of `pixels` by the front end's own rule.
+    float Twips(long pixels, float measured) const
     {
-        if (set_ && pixelOf(*set_) == pixels)
-            return *set_;
-        return twipsOf(pixels);
+        if (set_ && set_->Pixel == pixels)
+            return set_->Twips;
+        return measured;
     }
 
-    void Set(float twips) { set_ = twips; }
+    void Set(float twips, long pixel) { set_ = Setting{twips, pixel}; }
     // The place set last, where the window system tells no place.
-    std::optional<float> Applied() const { return set_; }
+    std::optional<float> Applied() const
+    {
+        if (!set_)
+            return std::nullopt;
+        return set_->Twips;
+    }
 
 private:
-    std::optional<float> set_;
+    struct Setting {
+        float Twips;
+        long Pixel;
+    };
+    std::optional<Setting> set_;
 };
 
 }  // namespace app

@@ -16,13 +16,15 @@ namespace {
 
 }  // namespace
 
-void ApplyPosition(const SavedPosition& position, platform::FormWindow& window)
+AppliedPosition ApplyPosition(const SavedPosition& position, platform::FormWindow& window)
 {
     if (!window.SetTop(position.SavedTop))
         Refuse(position, platform::ErrorNote::TopEdge, position.SavedTop);
     if (!window.SetLeft(position.SavedLeft))
         Refuse(position, platform::ErrorNote::LeftEdge, position.SavedLeft);
+    const AppliedPosition applied{position.SavedTop, position.SavedLeft, window.Place().Placed};
     window.BringWithinReach();
+    return applied;
 }
 
 }  // namespace placement

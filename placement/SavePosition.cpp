@@ -20,12 +20,14 @@ namespace {
 
 }  // namespace
 
-void SavePosition(const platform::FormWindow& window, const platform::ProgramDirectory& directory)
+void SavePosition(const platform::FormWindow& window, const platform::ProgramDirectory& directory,
+                  const std::optional<AppliedPosition>& applied)
 {
     try {
         textfile::TextFileWriter writer(PositionFilePath(directory.Path()));
-        writer.WriteNumberLine(window.Top());
-        writer.WriteNumberLine(window.Left());
+        const TwipsPlace place = PlaceToSave(applied, window.Place());
+        writer.WriteNumberLine(place.Top);
+        writer.WriteNumberLine(place.Left);
         writer.Commit();
     } catch (const platform::ProgramError& error) {
         if (error.Kind() == platform::ErrorKind::AccessDenied ||

@@ -160,8 +160,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 {
     std::int16_t cancel = 0;
     Dispatch([&] { form_.Form_Unload(cancel); });
-    // After a failure the program ends all the same.
-    if (cancel == 0 || HasFailed())
+    if (form_.CloseGoesAhead(cancel))
         event->accept();
     else
         event->ignore();
@@ -194,9 +193,7 @@ namespace {
 
 float EdgeInTwips(const app::RememberedEdge& edge, int pixels)
 {
-    return edge.Twips(
-        pixels, [](float twips) { return TwipsToPixels(twips); },
-        [](long pixel) { return static_cast<float>(pixel) * TwipsPerPixel; });
+    return edge.Twips(pixels, static_cast<float>(pixels) * TwipsPerPixel);
 }
 
 // Wayland tells no program where its window stands: what Qt reports there is made up.
@@ -224,22 +221,20 @@ QPoint FormWidget::FramePlace() const
     return X11FramePlace(*this).value_or(pos());
 }
 
-float FormWidget::Top() const
+platform::WindowPlace FormWidget::Place() const
 {
-    return Edge(top_, FramePlace().y());
-}
-
-float FormWidget::Left() const
-{
-    return Edge(left_, FramePlace().x());
+    const QPoint frame = FramePlace();
+    return {Edge(top_, frame.y()), Edge(left_, frame.x()), {frame.y(), frame.x()}, placed_};
 }
 
 bool FormWidget::SetTop(float top)
 {
     if (!PlaceableInPixels(top))
         return false;
-    move(pos().x(), TwipsToPixels(top));
-    top_.Set(top);
+    const int pixel = TwipsToPixels(top);
+    move(pos().x(), pixel);
+    top_.Set(top, pixel);
+    placed_.Top = pixel;
     return true;
 }
 
@@ -247,8 +242,10 @@ bool FormWidget::SetLeft(float left)
 {
     if (!PlaceableInPixels(left))
         return false;
-    move(TwipsToPixels(left), pos().y());
-    left_.Set(left);
+    const int pixel = TwipsToPixels(left);
+    move(pixel, pos().y());
+    left_.Set(left, pixel);
+    placed_.Left = pixel;
     return true;
 }
 
@@ -299,6 +296,7 @@ void FormWidget::MoveWithinReach(QPoint place)
     const placement::PixelRect reachable = placement::ReachablePlace(
         {place.x(), place.y(), place.x() + size.width(), place.y() + size.height()}, workAreas, 96);
     const QPoint target(static_cast<int>(reachable.Left), static_cast<int>(reachable.Top));
+    placed_ = {reachable.Top, reachable.Left};
     if (target != pos())
         move(target);
 }

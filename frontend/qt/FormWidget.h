@@ -32,8 +32,7 @@ public:
     void ClearList() override;
     void SetListRow(std::int16_t row, std::string_view text) override;
     void SelectListRow(std::int16_t row) override;
-    float Top() const override;
-    float Left() const override;
+    platform::WindowPlace Place() const override;
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
     void BringWithinReach() override;
@@ -53,6 +52,8 @@ private:
     std::array<QLabel*, app::LabelCount> labels_{};  // in the table's order, by app::LabelIndex
     QListWidget* list_ = nullptr;
     app::RememberedEdge top_, left_;
+    // Where the program's own last move put the frame's corner, in the pixels FramePlace() gives.
+    platform::PixelPlace placed_;
     // A saved place brought within reach before the window was mapped, when the size of its frame
     // was not known yet, and where it went: brought within reach once more, with the frame, at the
     // first move that the window system reports, unless the window stands elsewhere by then.

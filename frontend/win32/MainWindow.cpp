@@ -455,8 +455,7 @@ LRESULT MainWindow::OnClose()
         unloaded_ = true;
         Dispatch([&] { form_.Form_Unload(cancel); });
     }
-    // After a failure the program ends all the same.
-    if (cancel == 0 || form_.HasFailed())
+    if (form_.CloseGoesAhead(cancel))
         DestroyWindow(window_);
     return 0;
 }
@@ -537,19 +536,13 @@ RECT MainWindow::PlaceOnScreen() const
 
 float MainWindow::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const
 {
-    return edge.Twips(
-        pixels, [this](float twips) { return PlaceInPixels(twips, placeDpi_); },
-        [this](long pixel) { return PixelsToTwips(static_cast<int>(pixel), placeDpi_); });
+    return edge.Twips(pixels, PixelsToTwips(static_cast<int>(pixels), placeDpi_));
 }
 
-float MainWindow::Top() const
+platform::WindowPlace MainWindow::Place() const
 {
-    return EdgeInTwips(PlaceOnScreen().top, top_);
-}
-
-float MainWindow::Left() const
-{
-    return EdgeInTwips(PlaceOnScreen().left, left_);
+    const RECT outer = PlaceOnScreen();
+    return {EdgeInTwips(outer.top, top_), EdgeInTwips(outer.left, left_), {outer.top, outer.left}, placed_};
 }
 
 bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered)
@@ -561,7 +554,8 @@ bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& re
     outer.*edge = *pixels;
     if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
         return false;
-    remembered.Set(twips);
+    remembered.Set(twips, *pixels);
+    placed_ = {outer.top, outer.left};
     return true;
 }
 
@@ -600,6 +594,7 @@ void MainWindow::BringWithinReach()
     EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
     const placement::PixelRect place =
         placement::ReachablePlace({outer.left, outer.top, outer.right, outer.bottom}, workAreas, placeDpi_);
+    placed_ = {place.Top, place.Left};
     if (place.Left != outer.left || place.Top != outer.top)
         SetWindowPos(window_, nullptr, static_cast<int>(place.Left), static_cast<int>(place.Top), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

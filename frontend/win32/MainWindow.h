@@ -35,8 +35,7 @@ public:
     void ClearList() override;
     void SetListRow(std::int16_t row, std::string_view text) override;
     void SelectListRow(std::int16_t row) override;
-    float Top() const override;
-    float Left() const override;
+    platform::WindowPlace Place() const override;
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
     void BringWithinReach() override;
@@ -93,6 +92,8 @@ private:
     LabelFaces labels_;
     FontHandle listFont_;
     app::RememberedEdge top_, left_;
+    // Where the program's own last move put the window, in the pixels PlaceOnScreen() gives.
+    platform::PixelPlace placed_;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
     // Until then a failure's box has no owner, since a hidden owner would hide it from the taskbar.

@@ -1,7 +1,7 @@
 // The place the window opens at and the place a close saves: a saved place that no screen shows
-// comes within reach, a place that is no whole pixel survives a close without a move, a move that
-// the window manager told nobody of is saved, and a full-screen window saves where it stands when
-// restored.
+// comes within reach and stays in the file until the window moves, a place that is no whole pixel
+// survives a close without a move, a move that the window manager told nobody of is saved, and a
+// full-screen window saves where it stands when restored.
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ TEST_P(OffScreenPlaceTest, OpensWhollyOnTheScreenWithoutWritingThePositionFile)
                           << VirtualDisplay::Height << " screen, not at " << Describe(frame);
     EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), 0) << "the load wrote ichi.txt";
     CloseAndExpectExit(window);
-    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(frame.Y * 15, frame.X * 15))
-        << "expected the close to save where the window stood";
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(GetParam().Top, GetParam().Left))
+        << "expected the close of a window that has not moved to keep the place read for its monitor";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OffScreenPlaceTest,

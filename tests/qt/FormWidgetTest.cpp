@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -83,6 +84,7 @@ private slots:
     void otherClicksDoNothing();
     void closeWritesThePlaceOnce();
     void aFailedRefreshIsReportedAndWritesNothingMore();
+    void aPlaceBroughtWithinReachIsWrittenBackUntilTheWindowMoves();
     void aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused_data();
     void aPlaceOutsideWhatTheWindowSystemCanPlaceIsRefused();
 };
@@ -197,8 +199,8 @@ void FormWidgetTest::loadShowsTodayAndTheRestOfTheSeason()
     QCOMPARE(program.Rows(), QStringList({"second", "third"}));
     QCOMPARE(program.List()->currentRow(), 0);
     QCOMPARE(program.window.pos(), QPoint(200, 100));
-    QCOMPARE(program.window.Top(), 1500.0f);
-    QCOMPARE(program.window.Left(), 3000.0f);
+    QCOMPARE(program.window.Place().Top, 1500.0f);
+    QCOMPARE(program.window.Place().Left, 3000.0f);
 }
 
 void FormWidgetTest::doubleClickOnTheBlankEndOfTheTodayLineRefreshes()
@@ -258,6 +260,30 @@ void FormWidgetTest::aFailedRefreshIsReportedAndWritesNothingMore()
     program.window.move(30, 45);
     program.window.close();
     QCOMPARE(program.files.Read("ichi.txt"), std::string("1500\r\n3000\r\n"));
+}
+
+// A place on a monitor that is gone: the window shows on the screen there is, and the place read
+// stays in the file for the monitor's return until the window moves.
+void FormWidgetTest::aPlaceBroughtWithinReachIsWrittenBackUntilTheWindowMoves()
+{
+    const std::string farAway = "150000\r\n150000\r\n";
+    Program program;
+    program.files.Write("ichi.txt", farAway);
+    QVERIFY(program.window.Load());
+    program.window.show();
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(program.window.pos()));
+    QTest::mouseDClick(program.Label("Label2"), Qt::LeftButton, {}, QPoint(20, 8));
+    QCOMPARE(program.files.Read("ichi.txt"), farAway);
+    QVERIFY(program.window.close());
+    QCOMPARE(program.files.Read("ichi.txt"), farAway);
+
+    Program moved;
+    moved.files.Write("ichi.txt", farAway);
+    QVERIFY(moved.window.Load());
+    moved.window.show();
+    moved.window.move(30, 45);
+    QVERIFY(moved.window.close());
+    QCOMPARE(moved.files.Read("ichi.txt"), std::string("675\r\n450\r\n"));
 }
 
 // The window system carries places as 16-bit pixels; the Windows build refuses the same ones.

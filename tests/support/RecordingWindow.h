@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,14 +36,14 @@ public:
         selected = row;
         Log("select");
     }
-    float Top() const override { return top; }
-    float Left() const override { return left; }
+    platform::WindowPlace Place() const override { return {top, left, pixels, placed}; }
     bool SetTop(float value) override
     {
         Log("top");
         if (refuseTop)
             return false;
         top = value;
+        pixels.Top = placed.Top = PixelOf(value);
         return true;
     }
     bool SetLeft(float value) override
@@ -50,9 +52,24 @@ public:
         if (refuseLeft)
             return false;
         left = value;
+        pixels.Left = placed.Left = PixelOf(value);
         return true;
     }
-    void BringWithinReach() override { Log("reach"); }
+    void BringWithinReach() override
+    {
+        Log("reach");
+        if (!reachesTo)
+            return;
+        placed = *reachesTo;
+        StandAt(*reachesTo);
+    }
+    // The window stands at `place` (the user or the window system moved it), 15 twips a pixel.
+    void StandAt(platform::PixelPlace place)
+    {
+        pixels = place;
+        top = static_cast<float>(place.Top * 15);
+        left = static_cast<float>(place.Left * 15);
+    }
 
     std::string heading = "Today";
     std::string todayLine = "Today Game";
@@ -62,10 +79,17 @@ public:
     float left = 0;
     bool refuseTop = false;
     bool refuseLeft = false;
+    // Where the reach rule moves the window; nowhere when empty.
+    std::optional<platform::PixelPlace> reachesTo;
+    // The window's frame in pixels, where it stands and where the program's placing put it.
+    platform::PixelPlace pixels;
+    platform::PixelPlace placed;
     // Consecutive calls of one kind are logged once, so that the log shows the order of the steps.
     std::vector<std::string> calls;
 
 private:
+    static long PixelOf(float twips) { return std::lround(twips / 15); }
+
     void Log(const char* call)
     {
         if (calls.empty() || calls.back() != call)

@@ -114,6 +114,35 @@ TEST_F(Form1Test, ACloseSavesThePlaceAndLetsTheCloseGoAhead)
     EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
 }
 
+// ichi.txt puts the window at pixel 64/32, which no monitor shows now: the reach brings it to 20/10.
+TEST_F(Form1Test, APlaceBroughtWithinReachIsKeptForItsMonitorUntilTheWindowMoves)
+{
+    window.reachesTo = platform::PixelPlace{20, 10};
+    form.Form_Load();
+    ASSERT_EQ(window.Place().Top, 300);
+
+    form.Label2_DblClick();
+    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n") << "a refresh writes back the place read";
+    EXPECT_EQ(window.pixels, (platform::PixelPlace{20, 10})) << "and the window stays";
+    std::int16_t cancel = 1;
+    form.Form_Unload(cancel);
+    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n") << "so does a close";
+
+    window.StandAt({21, 10});
+    form.Form_Unload(cancel);
+    EXPECT_EQ(files.Read("ichi.txt"), "315\r\n150\r\n") << "once moved, the window's place";
+}
+
+TEST_F(Form1Test, TheCloseGoesAheadWhenUnloadLetsItOrAfterAFailure)
+{
+    EXPECT_TRUE(form.CloseGoesAhead(0));
+    EXPECT_FALSE(form.CloseGoesAhead(1));
+    EXPECT_FALSE(form.CloseGoesAhead(-1));
+    std::filesystem::remove(files.Path() / "ichi.txt");
+    EXPECT_ANY_THROW(form.Form_Load());
+    EXPECT_TRUE(form.CloseGoesAhead(1));
+}
+
 // A refresh after the schedule was removed: the place is saved first, the reload stops, the display
 // stays, and from then on no handler does anything.
 TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 #include <string>
 
 #include "ProgramErrorMatcher.h"
@@ -42,26 +43,18 @@ TEST(WindowPolicy, ListRowElsewhereIsAnErrorThatNamesTheRow)
     }
 }
 
-// 15 twips to a pixel, rounded to the nearest.
-int PixelOf(float twips)
-{
-    return static_cast<int>(twips / 15 + 0.5f);
-}
-
-float TwipsOf(long pixels)
-{
-    return static_cast<float>(pixels) * 15;
-}
-
 TEST(WindowPolicy, APlaceReadsBackAsSetWhileTheWindowStandsOnItsPixel)
 {
     app::RememberedEdge edge;
-    EXPECT_EQ(edge.Twips(100, PixelOf, TwipsOf), 1500) << "nothing set: the pixels' twips";
-    edge.Set(1507);
-    EXPECT_EQ(edge.Twips(100, PixelOf, TwipsOf), 1507) << "on the pixel the place gave";
-    EXPECT_EQ(edge.Twips(101, PixelOf, TwipsOf), 1515) << "moved since";
-    edge.Set(1520);
-    EXPECT_EQ(edge.Twips(101, PixelOf, TwipsOf), 1520) << "the last place set";
+    EXPECT_EQ(edge.Twips(100, 1500), 1500) << "nothing set: the pixel's twips";
+    EXPECT_EQ(edge.Applied(), std::nullopt);
+    edge.Set(1507, 100);
+    EXPECT_EQ(edge.Twips(100, 1500), 1507) << "on the pixel the place gave";
+    EXPECT_EQ(edge.Twips(101, 1515), 1515) << "moved since";
+    EXPECT_EQ(edge.Applied(), 1507);
+    edge.Set(1520, 101);
+    EXPECT_EQ(edge.Twips(101, 1515), 1520) << "the last place set";
+    EXPECT_EQ(edge.Twips(100, 1500), 1500) << "the place before is forgotten";
 }
 
 platform::Language English()

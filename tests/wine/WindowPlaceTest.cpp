@@ -138,7 +138,8 @@ void PrintTo(const Reach& reach, std::ostream* out)
 }
 
 // One monitor under Wine, whatever its size: the place of a monitor that is gone, of a larger
-// screen or of another computer is moved whole onto it; a place that it shows is kept exactly.
+// screen or of another computer is moved whole onto it, and stays in the file until the window
+// moves, so that the window returns to that monitor; a place that it shows is kept exactly.
 const Reach Reaches[] = {
     {"FarBelowAndRight", "100000\r\n100000\r\n",
      [](const RECT& work, SIZE size) {
@@ -163,7 +164,7 @@ protected:
     std::string Position() const override { return GetParam().Position; }
 };
 
-TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
+TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndSavesThePlaceReadUntilItMoves)
 {
     const Reach& reach = GetParam();
     EXPECT_EQ(Directory().Read("ichi.txt"), reach.Position) << "expected no save at the load";
@@ -178,9 +179,17 @@ TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndTheCloseSavesThatPlace)
     EXPECT_EQ(outer.top, expected.y);
     EXPECT_TRUE(IsWindowVisible(window));
 
+    // On the today line, at 96 DPI.
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(200, 32));
+    EXPECT_EQ(Directory().Read("ichi.txt"), reach.Position) << "a refresh writes back the place read";
+    EXPECT_EQ(TopLeft(window).x, expected.x) << "and the window stays";
+    EXPECT_EQ(TopLeft(window).y, expected.y);
+
+    MoveTo(window, expected.x + 1, expected.y);
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(Directory().Read("ichi.txt"),
-              std::to_string(expected.y * 15) + "\r\n" + std::to_string(expected.x * 15) + "\r\n");
+              std::to_string(expected.y * 15) + "\r\n" + std::to_string((expected.x + 1) * 15) + "\r\n")
+        << "once moved, the window's place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, ::testing::ValuesIn(Reaches),
