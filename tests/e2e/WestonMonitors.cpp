@@ -1,6 +1,5 @@
 #include "tests/e2e/WestonMonitors.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 #include <chrono>
@@ -74,7 +73,7 @@ int MonitorCount(const std::string& displayName)
 WestonMonitors::WestonMonitors(const std::filesystem::path& workDirectory, ScreenSize size) : monitors_(size.Monitors)
 {
     const std::string path = EnvironmentValue("PATH", "/usr/bin:/bin");
-    // weston opens its outputs' windows side by side in size; the Xvfb holds them all.
+    // weston opens a window per output here: an Xvfb wide enough for all of them side by side.
     outputs_ = StartXServer(
         {"Xvfb", "-screen", "0", std::to_string(size.Width * size.Monitors) + "x" + std::to_string(size.Height) + "x24",
          "-nolisten", "tcp", "-noreset", "-dpi", "96"},
