@@ -61,6 +61,18 @@ TEST_F(AwayFromTheDeskTest, TheWindowShowsWholeAndADoubleClickAndACloseWriteBack
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(Top, Left)) << "expected the close to write back the place read";
 }
 
+TEST_F(AwayFromTheDeskTest, OnceTheWindowIsMovedTheCloseSavesWhereItStands)
+{
+    StartWith(183, layout::May1, Top, Left);
+    const WindowId window = MainWindow();
+    const int x = 640, y = 480;
+    ASSERT_TRUE(Screen().Move(window, x, y, Session::Timeout)) << "the window manager did not move the window";
+    ASSERT_TRUE(Screen().Answers(window, Session::Timeout)) << "the program did not answer a ping after the move";
+    CloseAndExpectExit(window);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(y * layout::TwipsPerPixel, x * layout::TwipsPerPixel))
+        << "expected the place (" << x << ", " << y << ") in twips, top edge first";
+}
+
 // The desk: two monitors side by side, the laptop's screen on the left.
 class AtTheDeskTest : public ProgramTest {
 protected:
