@@ -37,12 +37,27 @@ double SharedArea(const PixelRect& a, const PixelRect& b)
            static_cast<double>(Shared(a.Top, a.Bottom, b.Top, b.Bottom));
 }
 
+long Scaled(long pixelsAt96Dpi, unsigned dpi)
+{
+    return pixelsAt96Dpi * static_cast<long>(dpi) / 96;
+}
+
+// Minimize, maximize (shown, greyed, beside a minimize box) and close on Windows 10 and 11, at the
+// caption's right end: a press there does not move the window, so 48 pixels of them are no grip.
+constexpr long CaptionButtonsAt96Dpi = 138;
+// The frame's top rows resize the window (8 at 96 DPI on Windows 10 and 11): a grab needs as many
+// rows of the caption below them.
+constexpr long CaptionRowsAt96Dpi = 16;
+constexpr long GripAt96Dpi = 48;
+
 bool TitleBarReachable(const PixelRect& window, const PixelRect& area, unsigned dpi)
 {
-    if (window.Top < area.Top || window.Top >= area.Bottom)
+    if (window.Top < area.Top || window.Top > area.Bottom - Scaled(CaptionRowsAt96Dpi, dpi))
         return false;
-    const long grip = std::min((window.Right - window.Left) / 4, static_cast<long>(48 * dpi / 96));
-    const long shown = Shared(window.Left, window.Right, area.Left, area.Right);
+    // The caption beside its buttons, which a window no wider than they are does not have.
+    const long captionEnd = window.Right - Scaled(CaptionButtonsAt96Dpi, dpi);
+    const long grip = std::min((captionEnd - window.Left) / 4, Scaled(GripAt96Dpi, dpi));
+    const long shown = Shared(window.Left, captionEnd, area.Left, area.Right);
     return shown > 0 && shown >= grip;
 }
 
