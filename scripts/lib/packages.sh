@@ -23,10 +23,11 @@ PACKAGE_PACKAGES=(
 # program that finds none, as users have it, so the tests show that none they start outlives them;
 # locales: the sources from which they compile the Japanese and English locales that the language
 # tests start the program in; weston: a Wayland compositor without a screen, for the program on
-# Wayland itself).
+# Wayland itself, and with two outputs under an Xwayland, whose RandR shows them as two monitors
+# to both builds; libxrandr-dev: the tests count those monitors).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
-    libfaketime libxtst-dev locales weston
+    libfaketime libxtst-dev locales weston xwayland libxrandr-dev
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

@@ -3,17 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <poll.h>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 namespace e2e {
 
@@ -22,28 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto StartTimeout = 15s;
-
-// Xvfb writes its display number and a line end to the descriptor once it accepts clients.
-std::string ReadDisplayNumber(int fd, ChildProcess& server)
-{
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
-    while (text.find('\n') == std::string::npos) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left <= 0ms || server.HasExited())
-            throw std::runtime_error("Xvfb did not report a display number within 15 s (see xvfb.log)");
-        pollfd entry{fd, POLLIN, 0};
-        if (::poll(&entry, 1, static_cast<int>(std::min<long>(left.count(), 100))) <= 0)
-            continue;
-        char buffer[32];
-        const auto got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
-    }
-    text.resize(text.find('\n'));
-    return text.insert(0, 1, ':');
-}
 
 bool WindowManagerRuns(Display* display)
 {
@@ -144,26 +117,17 @@ void WriteWindowManagerSettings(const std::filesystem::path& config)
 
 VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory, ScreenSize size)
 {
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
-        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-    const Environment serverEnvironment{{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")}};
-    try {
-        server_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                     std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24",
-                                     "-nolisten", "tcp", "-noreset", "-dpi", "96"},
-            ChildProcess::Options{serverEnvironment, {}, workDirectory / "xvfb.log", pipeFds[1]});
-        ::close(pipeFds[1]);
-        pipeFds[1] = -1;
-        name_ = ReadDisplayNumber(pipeFds[0], *server_);
-    } catch (...) {
-        ::close(pipeFds[0]);
-        if (pipeFds[1] >= 0)
-            ::close(pipeFds[1]);
-        throw;
+    if (size.Monitors > 1) {
+        monitors_ = std::make_unique<WestonMonitors>(workDirectory, size);
+        name_ = monitors_->Name();
+    } else {
+        StartedXServer server = StartXServer(
+            {"Xvfb", "-screen", "0", std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24",
+             "-nolisten", "tcp", "-noreset", "-dpi", "96"},
+            {{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")}}, workDirectory / "xvfb.log");
+        server_ = std::move(server.Process);
+        name_ = server.Name;
     }
-    ::close(pipeFds[0]);
 
     // The window manager's own settings, not those of whoever runs the tests.
     const auto config = workDirectory / "config";
@@ -190,7 +154,17 @@ void VirtualDisplay::ResumeWindowManager()
 
 void VirtualDisplay::EndServer()
 {
-    server_->End();
+    if (monitors_)
+        monitors_->EndServer();
+    else
+        server_->End();
+}
+
+void VirtualDisplay::RemoveLastMonitor()
+{
+    if (!monitors_)
+        throw std::logic_error("a display of one monitor has none to take away");
+    monitors_->RemoveLastMonitor();
 }
 
 }  // namespace e2e

@@ -60,6 +60,17 @@ std::optional<std::string> WineLauncher::ReadMessageBox(const std::string& title
     return std::string(std::istreambuf_iterator<char>(text), {});
 }
 
+WineLauncher::~WineLauncher()
+{
+    if (desktop_ != WineDesktop::PerProgram)
+        return;
+    // The server ends a moment after its last program; should it not, it is ended with all it runs.
+    ChildProcess wait({"wineserver", "-w"}, ChildProcess::Options{InPrefix({}, prefix_), {}, {}, -1});
+    if (!wait.WaitForExit(std::chrono::seconds(15)))
+        ChildProcess({"wineserver", "-k"}, ChildProcess::Options{InPrefix({}, prefix_), {}, {}, -1})
+            .WaitForExit(std::chrono::seconds(15));
+}
+
 ChildProcess WineLauncher::Start(const LaunchRequest& request) const
 {
     const Environment environment = InPrefix(request.environment, prefix_);

@@ -9,12 +9,24 @@ set_tests_properties(wine.e2e.prefix PROPERTIES FIXTURES_SETUP wine-e2e-prefix L
 add_test(NAME wine.e2e.prefix.end COMMAND ${WineTests}/end-wine-prefix.sh ${WinePrefix})
 set_tests_properties(wine.e2e.prefix.end PROPERTIES FIXTURES_CLEANUP wine-e2e-prefix LABELS wine TIMEOUT 30)
 
+# A prefix without a desktop of its own: each program starts its desktop on the test's display, and
+# sees the monitors that the test made there.
+set(WinePerProgramPrefix ${PROJECT_BINARY_DIR}/wine/prefix-per-program)
+add_test(NAME wine.e2e.prefix-per-program
+    COMMAND ${WineTests}/make-wine-prefix.sh ${WinePerProgramPrefix} 96 per-program)
+set_tests_properties(wine.e2e.prefix-per-program PROPERTIES
+    FIXTURES_SETUP wine-e2e-prefix-per-program LABELS wine TIMEOUT 180)
+add_test(NAME wine.e2e.prefix-per-program.end COMMAND ${WineTests}/end-wine-prefix.sh ${WinePerProgramPrefix})
+set_tests_properties(wine.e2e.prefix-per-program.end PROPERTIES
+    FIXTURES_CLEANUP wine-e2e-prefix-per-program LABELS wine TIMEOUT 30)
+
 # The launcher's program and prefix: a discovered test takes one environment variable only. The
 # programs that hold a file open and read a message box are built in the Windows tree beside it.
 get_filename_component(WindowsTree ${BRIMSEL_WINDOWS_PROGRAM} DIRECTORY)
 target_compile_definitions(brimsel-e2e-driver PRIVATE
     BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
     BRIMSEL_E2E_WINE_PREFIX="${WinePrefix}"
+    BRIMSEL_E2E_WINE_PER_PROGRAM_PREFIX="${WinePerProgramPrefix}"
     BRIMSEL_E2E_WINDOWS_FILE_HOLDER="${WindowsTree}/tests/wine/brimsel-hold-file.exe"
     BRIMSEL_E2E_WINDOWS_BOX_READER="${WindowsTree}/tests/wine/brimsel-message-box-text.exe")
 gtest_discover_tests(brimsel-e2e-tests
@@ -26,6 +38,17 @@ gtest_discover_tests(brimsel-e2e-tests
         # One at a time: the prefix has one Windows desktop, with one active window on it.
         RESOURCE_LOCK wine-desktop
         ENVIRONMENT BRIMSEL_E2E_LAUNCHER=wine
+    DISCOVERY_TIMEOUT 30)
+
+gtest_discover_tests(brimsel-e2e-monitor-tests
+    TEST_PREFIX wine.
+    PROPERTIES
+        LABELS wine
+        TIMEOUT 180
+        FIXTURES_REQUIRED wine-e2e-prefix-per-program
+        # One at a time: the programs of the prefix share its server and desktop.
+        RESOURCE_LOCK wine-desktop-per-program
+        ENVIRONMENT BRIMSEL_E2E_LAUNCHER=wine-per-program
     DISCOVERY_TIMEOUT 30)
 
 # At 144 DPI, in a prefix of its own.

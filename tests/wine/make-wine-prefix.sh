@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes a fresh Wine prefix for the tests and starts its desktop:
-# make-wine-prefix.sh PREFIX [DPI [WIDTHxHEIGHT]]
+# make-wine-prefix.sh PREFIX [DPI [WIDTHxHEIGHT | per-program]]
 # A Japanese Gothic face stands in for "ＭＳ ゴシック", the screen has DPI dots per inch (96 unless
 # given) and the size given (1024x768 unless given), and nothing is fetched or installed from
-# outside. Wine makes a monitor of each of the X server's outputs: the monitors that RandR makes
+# outside. With "per-program" the prefix gets no desktop of its own: each program starts one on
+# its own display, so it sees that display's monitors, and the prefix's server and services end
+# with the program. Wine makes a monitor of each of the X server's outputs: the monitors that RandR makes
 # of parts of one output (xrandr --setmonitor) it does not see, and its desktop process drops
 # them, so two monitors side by side are one wide screen here. The prefix's wineserver and its
 # desktop process (explorer, on an X server of its own) stay up for the tests, whatever display
@@ -39,6 +41,7 @@ printf 'Windows Registry Editor Version 5.00\r
 ' "$dpi" | iconv -f UTF-8 -t UTF-16 >"$registry"
 wine regedit /S "$registry" </dev/null >/dev/null 2>&1
 wineserver -w
+[ "$size" = per-program ] && exit 0
 
 # The desktop process sets up the screens for every program of the prefix, and a program cannot
 # open a window without it: give it a display that lives as long as the prefix is in use, the
