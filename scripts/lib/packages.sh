@@ -21,10 +21,10 @@ PACKAGE_PACKAGES=(
 # program that finds none, as users have it, so the tests show that none they start outlives them;
 # locales: the sources from which they compile the Japanese and English locales that the language
 # tests start the program in; weston: a Wayland compositor without a screen, for the program on
-# Wayland itself).
+# Wayland itself; acl: setfacl and getfacl, for a position file with an ACL that a save keeps).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
-    libfaketime libx11-dev libxtst-dev locales weston
+    libfaketime libx11-dev libxtst-dev locales weston acl
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

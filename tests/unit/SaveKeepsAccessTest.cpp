@@ -1,19 +1,32 @@
 // The save replaces the position file by a new file, which takes the old one's mode, group and
-// owner as far as the saving process may give them: a file of another user, saved by root, stays
-// that user's; a file that root gave away, saved by that user, is still replaced.
+// owner as far as the saving process may give them, its ACL and its extended attributes, before
+// anyone but its owner may open it: a file of another user, saved by root, stays that user's; a
+// file that root gave away, saved by that user, is still replaced, but for in a folder with the
+// sticky bit, where the message says why.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "FakeHost.h"
+#include "FileAccess.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
 
@@ -51,6 +64,19 @@ void Save(const fs::path& directory)
     window.top = 600;
     window.left = -150;
     placement::SavePosition(window, tests::FixedDirectory(directory));
+}
+
+// The save as an unprivileged user: "saved", or what the error says.
+std::string SaveUnprivileged(const fs::path& directory)
+{
+    return tests::RunUnprivileged([&] {
+        try {
+            Save(directory);
+            return std::string("saved");
+        } catch (const platform::ProgramError& error) {
+            return std::string(error.what());
+        }
+    });
 }
 
 TEST_P(SaveKeepsAccessTest, TheNewFileHasTheOldOnesModeGroupAndOwner)
@@ -108,6 +134,191 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
     EXPECT_EQ(status.st_mode & 07777, 0662u);
     EXPECT_EQ(status.st_uid, Nobody);
     EXPECT_EQ(status.st_gid, NoGroup);
+}
+
+// In a folder with the sticky bit (as /tmp, or a shared folder), only the file's owner, the
+// folder's owner or root may replace the file, however writable it is: the message says that, and
+// what to do, not that the folder may not be written, which it may.
+TEST(SaveKeepsAccess, AFileOfAnotherUserInAStickyFolderIsRefusedWithItsCause)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user than the one who saves";
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    const fs::path file = files.Path() / "ichi.txt";
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(files.Path().c_str(), 01777), 0);
+
+    EXPECT_EQ(
+        SaveUnprivileged(files.Path()),
+        "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: " + file.string() +
+            "\nThe program replaces it at every close, so it must be yours: have its owner remove it and put a "
+            "copy of your own in its place, or keep the program in a folder of your own.");
+    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
+}
+
+// A write by anyone but root clears the set-id bits; the saved file has them all the same.
+TEST(SaveKeepsAccess, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
+{
+    for (const mode_t mode : {04755, 02750, 06700, 0640}) {
+        SCOPED_TRACE(mode);
+        tests::TestDirectory files;
+        files.Write("ichi.txt", "960\r\n480\r\n");
+        const fs::path file = files.Path() / "ichi.txt";
+        tests::GiveToUnprivilegedUser(files.Path());
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+
+        EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
+        EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+        struct stat status;
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
+}
+
+// The group bits of a file with an ACL are its mask: the group's own entry, narrower than the
+// mask, stays as narrow, a named user keeps their rights, and the file's own attributes stay. A
+// file without an ACL in a folder whose default ACL would give a new file one stays without.
+struct AclCase {
+    const char* name;
+    const char* fileAcl;    // setfacl -m on the file, or nothing
+    const char* folderAcl;  // setfacl -d -m on the folder, or nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const AclCase& c)
+{
+    return out << c.name;
+}
+
+const AclCase AclCases[] = {
+    {"AGroupNarrowerThanTheMask", "g::r--,m::rw-", nullptr},
+    {"ANamedUserAndANamedGroup", "u:nobody:rw-,g:nogroup:r--,g::---,m::rw-", nullptr},
+    {"NoAclInAFolderWithADefaultAcl", nullptr, "u:nobody:rw-,g::rw-,o::r--"},
+    {"AnAclOfItsOwnInAFolderWithADefaultAcl", "u:nobody:r--,g::---,m::r--", "u:nobody:rw-,g::rw-"},
+};
+
+class SaveKeepsAclTest : public testing::TestWithParam<AclCase> {};
+
+TEST_P(SaveKeepsAclTest, TheNewFileHasTheOldOnesAclAndAttributes)
+{
+    const AclCase& c = GetParam();
+    tests::TestDirectory files;
+    const fs::path file = files.Path() / "ichi.txt";
+    if (c.folderAcl)
+        ASSERT_EQ(tests::CommandOutput("setfacl -d -m " + std::string(c.folderAcl) + " " + files.Path().string()), "");
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    ASSERT_EQ(tests::CommandOutput("setfacl -b " + file.string()), "");
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    if (c.fileAcl)
+        ASSERT_EQ(tests::CommandOutput("setfacl -m " + std::string(c.fileAcl) + " " + file.string()), "");
+    ASSERT_EQ(setxattr(file.c_str(), "user.origin", "home", 4, 0), 0) << std::strerror(errno);
+    ASSERT_EQ(setxattr(file.c_str(), "user.flag", "", 0, 0), 0) << std::strerror(errno);
+    const std::string acl = tests::AclOf(file);
+
+    Save(files.Path());
+
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(tests::AclOf(file), acl);
+    EXPECT_EQ(tests::AttributeOf(file, "user.origin"), "home");
+    EXPECT_EQ(tests::AttributeOf(file, "user.flag"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Acls, SaveKeepsAclTest, testing::ValuesIn(AclCases),
+                         [](const testing::TestParamInfo<AclCase>& info) { return info.param.name; });
+
+// Another user who opens the new file between its creation and the moment it takes the old one's
+// access keeps what they opened, and reads what the save writes, however private the file then
+// becomes. The save is held at the open that creates its file (a permission event of fanotify,
+// which the system raises once the file stands, with the mode it was made with) while another
+// user tries to open it.
+TEST(SaveKeepsAccess, AnotherUserCannotOpenTheNewFileBeforeItHasTheOldOnesAccess)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs another user, and fanotify";
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    ASSERT_EQ(chmod((files.Path() / "ichi.txt").c_str(), 0600), 0);
+    const mode_t oldMask = umask(022);
+    const int watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+    if (watch < 0) {
+        umask(oldMask);
+        GTEST_SKIP() << "no fanotify here: " << std::strerror(errno);
+    }
+    ASSERT_EQ(fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, files.Path().c_str()),
+              0);
+
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        alarm(20);
+        try {
+            Save(files.Path());
+            _exit(0);
+        } catch (const platform::ProgramError&) {
+            _exit(1);
+        }
+    }
+    umask(oldMask);
+    std::optional<int> held;  // the event of the save's open of its new file, unanswered meanwhile
+    std::string tried;        // what the other user's open of it gave
+    pid_t other = -1;
+    int otherResult[2] = {-1, -1};
+    const auto answer = [&](int descriptor) {
+        const fanotify_response response{descriptor, FAN_ALLOW};
+        ASSERT_EQ(write(watch, &response, sizeof response), static_cast<ssize_t>(sizeof response));
+        close(descriptor);
+    };
+    for (int round = 0; round < 2000 && (held || tried.empty()); ++round) {
+        pollfd ready{watch, POLLIN, 0};
+        if (poll(&ready, 1, 10) > 0) {
+            alignas(fanotify_event_metadata) char buffer[4096];
+            const ssize_t got = read(watch, buffer, sizeof buffer);
+            ASSERT_GT(got, 0);
+            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+            for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+                char name[512];
+                const std::string link = "/proc/self/fd/" + std::to_string(event->fd);
+                const ssize_t length = readlink(link.c_str(), name, sizeof name - 1);
+                const std::string opened(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+                if (!held && tried.empty() && event->pid == saver && opened.ends_with(".tmp")) {
+                    held = event->fd;
+                    ASSERT_EQ(pipe(otherResult), 0);
+                    other = fork();
+                    ASSERT_GE(other, 0);
+                    if (other == 0) {
+                        alarm(20);
+                        const bool unprivileged =
+                            setgroups(0, nullptr) == 0 && setgid(NoGroup) == 0 && setuid(Nobody) == 0;
+                        const int descriptor = unprivileged ? open(opened.c_str(), O_RDONLY) : -1;
+                        const char* result = descriptor >= 0 ? "opened"
+                                             : unprivileged  ? std::strerror(errno)
+                                                             : "cannot become nobody";
+                        (void)!write(otherResult[1], result, std::strlen(result));
+                        _exit(0);
+                    }
+                    close(otherResult[1]);
+                } else {
+                    answer(event->fd);
+                }
+            }
+        }
+        if (other > 0 && waitpid(other, nullptr, WNOHANG) == other) {
+            other = -1;
+            char result[256];
+            const ssize_t length = read(otherResult[0], result, sizeof result);
+            tried.assign(result, length > 0 ? static_cast<std::size_t>(length) : 0);
+            close(otherResult[0]);
+            answer(*held);
+            held.reset();
+        }
+    }
+    close(watch);  // lets every open that waits go on
+    const int status = tests::WaitForChild(saver);
+
+    EXPECT_EQ(tried, "Permission denied");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
 }
 
 }  // namespace
