@@ -106,23 +106,22 @@ bool StillNamed(int descriptor, const platform::FilePath& path)
 // The access ACL is kept as the attribute that it is on the file.
 constexpr const char* AccessAcl = "system.posix_acl_access";
 
-// What `read` gives into a buffer of the size that it is asked for first, which may have grown in
-// between; nothing where it fails.
+// What `read` gives into a buffer, first one that most attributes fit, then one of the size that it
+// asks for, which may have grown in between; nothing where it fails.
 template <typename Read>
 std::optional<std::string> AttributeBytes(Read read)
 {
+    std::string bytes(256, '\0');
     for (;;) {
-        const ssize_t size = read(nullptr, 0);
-        if (size < 0)
-            return std::nullopt;
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        const ssize_t got = size == 0 ? 0 : read(bytes.data(), bytes.size());
+        const ssize_t got = read(bytes.data(), bytes.size());
         if (got >= 0) {
             bytes.resize(static_cast<std::size_t>(got));
             return bytes;
         }
-        if (errno != ERANGE)
+        const ssize_t size = errno == ERANGE ? read(nullptr, 0) : -1;
+        if (size < 0)
             return std::nullopt;
+        bytes.assign(static_cast<std::size_t>(size), '\0');
     }
 }
 
