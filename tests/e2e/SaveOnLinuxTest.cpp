@@ -1,7 +1,7 @@
 // What a close keeps of ichi.txt on Linux, and where it writes, as users meet it: the file's ACL
-// and its own attributes, with the group's rights as narrow as they were; temporary names that
-// another user cannot take beforehand; and an ichi.txt that is mounted on its own, as a single
-// file mounted into a container.
+// and its own attributes, with the group's rights as narrow as they were; a temporary file that
+// no other user can open, under a name that they cannot take beforehand; and an ichi.txt that is
+// mounted on its own, as a single file mounted into a container.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/support/FileAccess.h"
+#include "tests/support/HeldOpen.h"
 
 namespace e2e {
 namespace {
@@ -55,6 +56,34 @@ TEST_F(SaveOnLinuxTest, EveryTemporaryNameThatTheProcessIdForetellsTakenBlocksNo
                              ("ichi.txt." + std::to_string(*program) + "." + std::to_string(attempt) + ".tmp"));
 
     CloseAndExpectExit(window);
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+}
+
+// Another user who opens the temporary file in the moment after the program made it would keep
+// it open, and read the place written into a file that only its owner may read. The program's
+// save is held at that moment while the user nobody tries.
+TEST_F(SaveOnLinuxTest, AnotherUserCannotOpenTheTemporaryFileOfAPrivatePositionFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs another user, and fanotify";
+    StartWith(183, layout::May1);
+    const WindowId window = MainWindow();
+    const auto program = FindProgramProcess(Files().ProgramDirectory());
+    if (!program)
+        GTEST_SKIP() << "the launcher runs the program where its process cannot be found by its executable";
+    fs::permissions(Files().ProgramDirectory() / "ichi.txt", fs::perms::owner_read | fs::perms::owner_write);
+    // The folders on the way are open to others, so that only the file's own mode can stop them.
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                      fs::perms::others_exec;
+    fs::permissions(Files().Root(), open);
+    fs::permissions(Files().ProgramDirectory(), open);
+
+    const std::string tried = tests::OpenedByNobodyWhileItsMakerWaits(Files().ProgramDirectory(), [&] {
+        Screen().Close(window);
+        return *program;
+    });
+    EXPECT_EQ(tried, "Permission denied");
+    EXPECT_EQ(Program().WaitForExit(), 0);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
 }
 

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <grp.h>
-#include <poll.h>
-#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -23,6 +19,7 @@
 
 #include "FakeHost.h"
 #include "FileAccess.h"
+#include "HeldOpen.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
@@ -229,9 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Acls, SaveKeepsAclTest, testing::ValuesIn(AclCases),
 
 // Another user who opens the new file between its creation and the moment it takes the old one's
 // access keeps what they opened, and reads what the save writes, however private the file then
-// becomes. The save is held at the open that creates its file (a permission event of fanotify,
-// which the system raises once the file stands, with the mode it was made with) while another
-// user tries to open it.
+// becomes. The save is held at the open that makes its file while another user tries to open it.
 TEST(SaveKeepsAccess, AnotherUserCannotOpenTheNewFileBeforeItHasTheOldOnesAccess)
 {
     if (geteuid() != 0)
@@ -239,81 +234,23 @@ TEST(SaveKeepsAccess, AnotherUserCannotOpenTheNewFileBeforeItHasTheOldOnesAccess
     tests::TestDirectory files;
     files.Write("ichi.txt", "960\r\n480\r\n");
     ASSERT_EQ(chmod((files.Path() / "ichi.txt").c_str(), 0600), 0);
-    const mode_t oldMask = umask(022);
-    const int watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
-    if (watch < 0) {
-        umask(oldMask);
-        GTEST_SKIP() << "no fanotify here: " << std::strerror(errno);
-    }
-    ASSERT_EQ(fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, files.Path().c_str()),
-              0);
+    pid_t saver = -1;
 
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        alarm(20);
-        try {
-            Save(files.Path());
-            _exit(0);
-        } catch (const platform::ProgramError&) {
-            _exit(1);
-        }
-    }
-    umask(oldMask);
-    std::optional<int> held;  // the event of the save's open of its new file, unanswered meanwhile
-    std::string tried;        // what the other user's open of it gave
-    pid_t other = -1;
-    int otherResult[2] = {-1, -1};
-    const auto answer = [&](int descriptor) {
-        const fanotify_response response{descriptor, FAN_ALLOW};
-        ASSERT_EQ(write(watch, &response, sizeof response), static_cast<ssize_t>(sizeof response));
-        close(descriptor);
-    };
-    for (int round = 0; round < 2000 && (held || tried.empty()); ++round) {
-        pollfd ready{watch, POLLIN, 0};
-        if (poll(&ready, 1, 10) > 0) {
-            alignas(fanotify_event_metadata) char buffer[4096];
-            const ssize_t got = read(watch, buffer, sizeof buffer);
-            ASSERT_GT(got, 0);
-            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
-            for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-                char name[512];
-                const std::string link = "/proc/self/fd/" + std::to_string(event->fd);
-                const ssize_t length = readlink(link.c_str(), name, sizeof name - 1);
-                const std::string opened(name, length > 0 ? static_cast<std::size_t>(length) : 0);
-                if (!held && tried.empty() && event->pid == saver && opened.ends_with(".tmp")) {
-                    held = event->fd;
-                    ASSERT_EQ(pipe(otherResult), 0);
-                    other = fork();
-                    ASSERT_GE(other, 0);
-                    if (other == 0) {
-                        alarm(20);
-                        const bool unprivileged =
-                            setgroups(0, nullptr) == 0 && setgid(NoGroup) == 0 && setuid(Nobody) == 0;
-                        const int descriptor = unprivileged ? open(opened.c_str(), O_RDONLY) : -1;
-                        const char* result = descriptor >= 0 ? "opened"
-                                             : unprivileged  ? std::strerror(errno)
-                                                             : "cannot become nobody";
-                        (void)!write(otherResult[1], result, std::strlen(result));
-                        _exit(0);
-                    }
-                    close(otherResult[1]);
-                } else {
-                    answer(event->fd);
-                }
+    const std::string tried = tests::OpenedByNobodyWhileItsMakerWaits(files.Path(), [&] {
+        saver = fork();
+        if (saver == 0) {
+            alarm(20);
+            umask(022);
+            try {
+                Save(files.Path());
+                _exit(0);
+            } catch (const platform::ProgramError&) {
+                _exit(1);
             }
         }
-        if (other > 0 && waitpid(other, nullptr, WNOHANG) == other) {
-            other = -1;
-            char result[256];
-            const ssize_t length = read(otherResult[0], result, sizeof result);
-            tried.assign(result, length > 0 ? static_cast<std::size_t>(length) : 0);
-            close(otherResult[0]);
-            answer(*held);
-            held.reset();
-        }
-    }
-    close(watch);  // lets every open that waits go on
+        return saver;
+    });
+    ASSERT_GT(saver, 0);
     const int status = tests::WaitForChild(saver);
 
     EXPECT_EQ(tried, "Permission denied");
