@@ -9,13 +9,12 @@ namespace placement {
 
 namespace {
 
-// The place is kept beside the program, so a folder that the user may not write fails every close:
-// the message says what to do about it.
-[[noreturn]] void ThrowWithFolderAdvice(const platform::ProgramError& error)
+// The place is kept beside the program, so a file or a folder that the user may not write fails
+// every close: the message says what to do about it.
+[[noreturn]] void ThrowWithAdvice(const platform::ProgramError& error, platform::ErrorNote advice)
 {
-    throw platform::ProgramError(
-        error.Kind(), error.File(),
-        platform::Followed(error.Detail(), platform::NoteText(platform::ErrorNote::FolderNotWritable)));
+    throw platform::ProgramError(error.Kind(), error.File(),
+                                 platform::Followed(error.Detail(), platform::NoteText(advice)));
 }
 
 }  // namespace
@@ -30,10 +29,13 @@ void SavePosition(const platform::FormWindow& window, const platform::ProgramDir
         writer.WriteNumberLine(place.Left);
         writer.Commit();
     } catch (const platform::ProgramError& error) {
-        if (error.Kind() == platform::ErrorKind::AccessDenied ||
-            error.Kind() == platform::ErrorKind::ReadOnlyFileSystem)
-            ThrowWithFolderAdvice(error);
-        throw;
+        switch (error.Kind()) {
+        case platform::ErrorKind::AccessDenied:
+        case platform::ErrorKind::ReadOnlyFileSystem: ThrowWithAdvice(error, platform::ErrorNote::FolderNotWritable);
+        case platform::ErrorKind::ReadOnlyFile: ThrowWithAdvice(error, platform::ErrorNote::FileNotWritable);
+        case platform::ErrorKind::StickyFolderFile: ThrowWithAdvice(error, platform::ErrorNote::FileNotYours);
+        default: throw;
+        }
     }
 }
 

@@ -23,6 +23,11 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::FileNotFound: return {"File not found", "ファイルが見つかりません。"};
     case ErrorKind::AccessDenied: return {"Permission denied", "アクセスが拒否されました。"};
     case ErrorKind::ReadOnlyFileSystem: return {"Read-only file system", "読み取り専用のファイル システムです。"};
+    case ErrorKind::ReadOnlyFile: return {"The file is read-only", "ファイルは読み取り専用です。"};
+    case ErrorKind::StickyFolderFile:
+        return {
+            "The file belongs to another user, and its folder lets only a file's owner replace it",
+            "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。"};
     case ErrorKind::NotAFile: return {"Not a regular file", "通常のファイルではありません。"};
     case ErrorKind::ReadFailed: return {"Read error", "ファイルの読み込み中にエラーが発生しました。"};
     case ErrorKind::WriteFailed: return {"Write error", "ファイルの書き込み中にエラーが発生しました。"};
@@ -55,6 +60,18 @@ Texts TextsOf(ErrorNote note)
         return {"The program writes its files beside itself: it must stand in a folder that you may write.",
                 "このプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてくださ"
                 "い。"};
+    case ErrorNote::FileNotWritable:
+        return {
+            "The program rewrites it at every close: allow writing it (clear its read-only attribute, or give "
+            "yourself the right to write it).",
+            "このプログラムは閉じるたびにこのファイルを書き換えます。書き込みを許可してください (読み取り専用属性を"
+            "外すか、書き込みの権限を付けてください)。"};
+    case ErrorNote::FileNotYours:
+        return {
+            "The program replaces it at every close, so it must be yours: have its owner remove it and put a copy "
+            "of your own in its place, or keep the program in a folder of your own.",
+            "このプログラムは閉じるたびにこのファイルを置き換えるため、ファイルはあなたのものである必要があります。所"
+            "有者に削除してもらって自分のコピーを置くか、自分のフォルダーにプログラムを置いてください。"};
     case ErrorNote::ProgramFileNameUnknown:
         return {"The program's own file name is not available.", "プログラム自身のファイル名を取得できません。"};
     case ErrorNote::WindowSystemName: return {"Window system: {}", "ウィンドウ システム: {}"};

@@ -17,6 +17,8 @@ enum class ErrorNote {
     IsADirectory,
     TemporaryFileNotMade,
     FolderNotWritable,
+    FileNotWritable,
+    FileNotYours,
     ProgramFileNameUnknown,
     WindowSystemName,
     TopEdge,

@@ -13,6 +13,8 @@ enum class ErrorKind {
     FileNotFound,
     AccessDenied,
     ReadOnlyFileSystem,
+    ReadOnlyFile,
+    StickyFolderFile,
     NotAFile,
     ReadFailed,
     WriteFailed,

@@ -28,8 +28,9 @@ bool EntryExists(const platform::FilePath& path);
 platform::FilePath FinalPath(const platform::FilePath& path);
 
 // Throws ProgramError when the regular file at `path` may not be written or replaced, without
-// keeping others from it. On Windows a file that another program holds open without sharing is
-// waited for a short while, then reported as in use.
+// keeping others from it: a file that its permissions keep from being written is ReadOnlyFile. On
+// Windows a file that another program holds open without sharing is waited for a short while,
+// then reported as in use.
 void CheckWritable(const platform::FilePath& path);
 
 // An open file, closed when it goes.
@@ -39,7 +40,8 @@ public:
         Read,  // an existing regular file, from its start; anything else is refused as NotAFile
         // A file made for this one use, for writing, and locked for as long as it is open, so that
         // no other copy of the program takes it for a leftover; fails where anything stands at its
-        // name, and as FileNotFound where another copy removed it before the lock took.
+        // name, and as FileNotFound where another copy removed it before the lock took. On Linux
+        // only its owner may open it until KeepAccessOf() gives it more.
         CreateNew,
     };
 
@@ -51,22 +53,28 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override;
     void Write(std::string_view bytes);
 
-    // Gives the new file the permissions of `file`, which it is to replace: on Linux its mode,
-    // its group where the user belongs to it, its owner where the process may give files away.
-    // On Windows a new file takes what its folder passes on, as the file it replaces did.
+    // Gives the new file the permissions of `file`, which it is to replace, before anything is
+    // written to it: on Linux its mode, its access ACL and the extended attributes that the user
+    // may set, its group where the user belongs to it, its owner where the process may give files
+    // away. On Windows a new file takes what its folder passes on, as the file it replaces did.
     void KeepAccessOf(const platform::FilePath& file);
 
-    // Puts what was written on the disk. The file stays open, and locked, until it goes.
+    // Puts what was written on the disk, with the set-id bits of the kept mode, which a write
+    // clears. The file stays open, and locked, until it goes.
     void Commit();
 
 private:
     platform::FilePath path_;
     Mode mode_;
     std::intptr_t handle_;
+    unsigned keptMode_ = 0;
 };
 
-// Moves `from` to `to`, replacing what stands there, as one step; failures name `to`. On Windows a
-// file that another program holds open is waited for a short while, then reported as in use.
+// Moves `from` to `to`, replacing what stands there, as one step; failures name `to`. On Linux a
+// `to` that is a mount point of its own (a single file mounted into a container), which no rename
+// can replace, is written over in place instead, and `from` is removed; another user's file in a
+// folder with the sticky bit is StickyFolderFile. On Windows a file that another program holds
+// open is waited for a short while, then reported as in use.
 void RenameOver(const platform::FilePath& from, const platform::FilePath& to);
 
 // Removes the file if it is there, and says nothing when it cannot.
@@ -80,7 +88,8 @@ void RemoveLeftover(const platform::FilePath& path) noexcept;
 // The names in `directory` that begin with `prefix`; none where it cannot be listed.
 std::vector<std::string> NamesStartingWith(const platform::FilePath& directory, std::string_view prefix);
 
-// This process's id, which keeps the temporary names of running copies apart.
-unsigned long ThisProcessId();
+// A number from the system's random source, which makes temporary names that no one can foresee.
+// Throws ProgramError where the source fails.
+std::uint64_t RandomNumber();
 
 }  // namespace textfile

@@ -1,6 +1,7 @@
 #include "textfile/TextFileWriter.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -23,9 +24,12 @@ void CheckReplaceable(const platform::FilePath& file)
     CheckWritable(file);
 }
 
-// Temporary names are "<stem>.<process id>.<n>.tmp", where the stem is the name itself or, for
-// a long name, its first bytes: the temporary name then fits wherever the name fits.
+// Temporary names are "<stem>.<random part>.tmp", where the stem is the name itself or, for a long
+// name, its first bytes: the temporary name then fits wherever the name fits. The random part
+// comes from the system's random source, so that no other user can foresee a name and take it
+// first, as one could a name made of the process id.
 constexpr std::size_t LongestStem = 32;
+constexpr std::size_t RandomDigits = 16;
 
 std::string TemporaryStem(const std::string& name)
 {
@@ -38,26 +42,34 @@ std::string TemporaryStem(const std::string& name)
     return name.substr(0, cut);
 }
 
-std::string TemporaryName(const std::string& stem, unsigned long process, int attempt)
+std::string TemporaryName(const std::string& stem, std::uint64_t random)
 {
-    return stem + "." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
+    constexpr char Digits[] = "0123456789abcdef";
+    std::string name = stem + '.';
+    for (std::size_t digit = RandomDigits; digit-- > 0;)
+        name += Digits[(random >> (4 * digit)) & 0xF];
+    return name + ".tmp";
 }
 
-bool AllDigits(std::string_view text)
+bool AllOf(std::string_view text, std::string_view characters, std::size_t longest)
 {
-    return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= longest && text.find_first_not_of(characters) == std::string_view::npos;
 }
 
-// Whether `entry` is a temporary name of `stem`, whichever process made it.
+// Whether `entry` is a temporary name of `stem`, whichever process made it: this version's, or an
+// earlier version's "<stem>.<process id>.<n>.tmp", which a save that was killed may have left.
 bool IsTemporaryName(std::string_view entry, const std::string& stem)
 {
     constexpr std::string_view suffix = ".tmp";
     if (entry.size() <= stem.size() + 1 + suffix.size() || entry.substr(0, stem.size()) != stem ||
         entry[stem.size()] != '.' || entry.substr(entry.size() - suffix.size()) != suffix)
         return false;
-    const std::string_view numbers = entry.substr(stem.size() + 1, entry.size() - stem.size() - 1 - suffix.size());
-    const std::size_t dot = numbers.find('.');
-    return dot != std::string_view::npos && AllDigits(numbers.substr(0, dot)) && AllDigits(numbers.substr(dot + 1));
+    const std::string_view middle = entry.substr(stem.size() + 1, entry.size() - stem.size() - 1 - suffix.size());
+    if (middle.size() == RandomDigits && AllOf(middle, "0123456789abcdef", RandomDigits))
+        return true;
+    const std::size_t dot = middle.find('.');
+    return dot != std::string_view::npos && AllOf(middle.substr(0, dot), "0123456789", 10) &&
+           AllOf(middle.substr(dot + 1), "0123456789", 10);
 }
 
 // A save that was killed leaves its temporary file, which no one holds locked any more; a save in
@@ -69,8 +81,10 @@ void RemoveLeftovers(const platform::FilePath& directory, const std::string& ste
             RemoveLeftover(directory / entry);
 }
 
-// Where a link, a directory or another copy's save stands in the way, the next name is tried.
-constexpr int TemporaryNameAttempts = 8;
+// Where anything stands at a name, another is drawn: a name that someone made in its place by
+// chance, or a new file that a copy checking for leftovers removed before it was locked. With
+// names that no one can foresee, the last attempt fails only where something is wrong.
+constexpr int TemporaryNameAttempts = 64;
 
 }  // namespace
 
@@ -82,18 +96,19 @@ TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
     const platform::FilePath directory = target_.Directory();
     const std::string stem = TemporaryStem(target_.Name());
     RemoveLeftovers(directory, stem);
-    const unsigned long self = ThisProcessId();
     for (int attempt = 0;; ++attempt) {
-        temporary_ = directory / TemporaryName(stem, self, attempt);
+        try {
+            temporary_ = directory / TemporaryName(stem, RandomNumber());
+        } catch (const platform::ProgramError& error) {
+            throw platform::ProgramError(error.Kind(), file_, error.Detail());
+        }
         const bool lastName = attempt + 1 == TemporaryNameAttempts;
         if (!lastName && EntryExists(temporary_))
             continue;
         try {
             bytes_.emplace(temporary_, ByteFile::Mode::CreateNew);
         } catch (const platform::ProgramError& error) {
-            // A copy in another PID namespace may have the same id and take the name first (and may
-            // have renamed its file away again by now); one that checks for leftovers may remove the
-            // new file before it is locked. The next name is tried; the last name's failure is told.
+            // The next name is tried; the last name's failure is told.
             if (!lastName)
                 continue;
             // Windows reports a directory in the way as a denied access.

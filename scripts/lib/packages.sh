@@ -24,10 +24,11 @@ PACKAGE_PACKAGES=(
 # locales: the sources from which they compile the Japanese and English locales that the language
 # tests start the program in; weston: a Wayland compositor without a screen, for the program on
 # Wayland itself, and with two outputs under an Xwayland, whose RandR shows them as two monitors
-# to both builds; libxrandr-dev: the tests count those monitors).
+# to both builds; libxrandr-dev: the tests count those monitors; acl: setfacl and getfacl, for a
+# position file with an ACL that a save keeps).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
-    libfaketime libxtst-dev locales weston xwayland libxrandr-dev
+    libfaketime libxtst-dev locales weston xwayland libxrandr-dev acl
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

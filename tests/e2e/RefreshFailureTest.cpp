@@ -27,7 +27,7 @@ void PrintTo(const RefreshFailure& failure, std::ostream* out)
 }
 
 const RefreshFailure RefreshFailures[] = {
-    {"ReadOnlyPositionFile", true, false, "Permission denied", "ichi.txt", false},
+    {"ReadOnlyPositionFile", true, false, "The file is read-only", "ichi.txt", false},
     {"ScheduleFileRemoved", false, true, "File not found", "nittei.txt", true},
 };
 

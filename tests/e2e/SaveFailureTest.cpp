@@ -1,5 +1,6 @@
 // Faults while the program saves its place, as a user meets them: a read-only position file or
-// directory, a full disk, and the program killed in the middle of a save. The old position file
+// directory, another user's position file in a folder with the sticky bit, a full disk, and the
+// program killed in the middle of a save. The old position file
 // stays whole; where the save fails, a box says why and names the file, and the program ends.
 
 #include <gtest/gtest.h>
@@ -29,8 +30,16 @@ constexpr const char* OldPosition = " 1500 , 3000\r\n";
 // What the box adds where the program's folder may not be written.
 constexpr const char* FolderAdvice =
     "The program writes its files beside itself: it must stand in a folder that you may write.";
+// And where the file itself may not be written, or replaced by this user.
+constexpr const char* FileAdvice =
+    "The program rewrites it at every close: allow writing it (clear its read-only "
+    "attribute, or give yourself the right to write it).";
+constexpr const char* OwnerAdvice =
+    "The program replaces it at every close, so it must be yours: have its owner "
+    "remove it and put a copy of your own in its place, or keep the program in a "
+    "folder of your own.";
 
-enum class SaveFault { ReadOnlyFile, ReadOnlyDirectory, FullDisk, ReadOnlyFileSystem };
+enum class SaveFault { ReadOnlyFile, ReadOnlyDirectory, StickyFolder, FullDisk, ReadOnlyFileSystem };
 enum class SaveAction { Refresh, Close };
 
 struct SaveFailure {
@@ -47,7 +56,9 @@ void PrintTo(const SaveFailure& c, std::ostream* out)
 }
 
 const SaveFailure SaveFailures[] = {
-    {"ReadOnlyPositionFileAtClose", SaveFault::ReadOnlyFile, SaveAction::Close, "Permission denied", FolderAdvice},
+    {"ReadOnlyPositionFileAtClose", SaveFault::ReadOnlyFile, SaveAction::Close, "The file is read-only", FileAdvice},
+    {"AnotherUsersPositionFileInAStickyFolderAtClose", SaveFault::StickyFolder, SaveAction::Close,
+     "The file belongs to another user, and its folder lets only a file's owner replace it", OwnerAdvice},
     {"ReadOnlyDirectoryAtRefresh", SaveFault::ReadOnlyDirectory, SaveAction::Refresh, "Permission denied",
      "The temporary file beside it cannot be created."},
     {"ReadOnlyDirectoryAtClose", SaveFault::ReadOnlyDirectory, SaveAction::Close, "Permission denied",
@@ -63,6 +74,8 @@ class SaveFailureTest : public ProgramTest, public ::testing::WithParamInterface
 TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
 {
     const SaveFailure& c = GetParam();
+    if (c.Fault == SaveFault::StickyFolder && ::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user than the one who runs the program";
     Files().Write("nittei.txt", CodedSchedule(183));
     Files().Write("ichi.txt", OldPosition);
     // The program's directory on a small file system of its own.
@@ -85,6 +98,15 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
         fs::permissions(Files().ProgramDirectory(),
                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
+        break;
+    case SaveFault::StickyFolder:
+        // Writable by all, as the folder is, but root's, as the folder is too.
+        ASSERT_EQ(::chown((Files().ProgramDirectory() / "ichi.txt").c_str(), 0, 0), 0);
+        fs::permissions(Files().ProgramDirectory() / "ichi.txt", fs::perms::owner_read | fs::perms::owner_write |
+                                                                     fs::perms::group_read | fs::perms::group_write |
+                                                                     fs::perms::others_read | fs::perms::others_write);
+        ASSERT_EQ(::chown(Files().ProgramDirectory().c_str(), 0, 0), 0);
+        fs::permissions(Files().ProgramDirectory(), fs::perms::all | fs::perms::sticky_bit);
         break;
     case SaveFault::FullDisk: disk->Fill(); break;
     case SaveFault::ReadOnlyFileSystem: disk->MakeReadOnly(); break;

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Only the program's temporary files wait: "<name>.<process id>.<n>.tmp".
+// Only the program's temporary files wait: "<name>.<random part>.tmp".
 bool IsTemporaryFile(int descriptor)
 {
     char link[32];

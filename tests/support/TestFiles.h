@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/FilePath.h"
-#include "textfile/ByteFile.h"
 
 namespace platform {
 
@@ -61,15 +60,6 @@ inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& dire
             names.push_back(found);
     }
     return names;
-}
-
-// Directories at every temporary name that a save of `name` by this process would try, so that
-// it cannot make its temporary file.
-inline void BlockTemporaryNames(const std::filesystem::path& directory, const std::string& name)
-{
-    for (int attempt = 0; attempt < 16; ++attempt)
-        std::filesystem::create_directory(directory / (name + "." + std::to_string(textfile::ThisProcessId()) + "." +
-                                                       std::to_string(attempt) + ".tmp"));
 }
 
 }  // namespace tests

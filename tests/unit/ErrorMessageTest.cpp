@@ -29,6 +29,8 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::FileNotFound:
         case ErrorKind::AccessDenied:
         case ErrorKind::ReadOnlyFileSystem:
+        case ErrorKind::ReadOnlyFile:
+        case ErrorKind::StickyFolderFile:
         case ErrorKind::NotAFile:
         case ErrorKind::ReadFailed:
         case ErrorKind::WriteFailed:
@@ -78,6 +80,10 @@ const KindText KindTexts[] = {
     {ErrorKind::FileNotFound, "File not found", "ファイルが見つかりません。"},
     {ErrorKind::AccessDenied, "Permission denied", "アクセスが拒否されました。"},
     {ErrorKind::ReadOnlyFileSystem, "Read-only file system", "読み取り専用のファイル システムです。"},
+    {ErrorKind::ReadOnlyFile, "The file is read-only", "ファイルは読み取り専用です。"},
+    {ErrorKind::StickyFolderFile,
+     "The file belongs to another user, and its folder lets only a file's owner replace it",
+     "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。"},
     {ErrorKind::NotAFile, "Not a regular file", "通常のファイルではありません。"},
     {ErrorKind::ReadFailed, "Read error", "ファイルの読み込み中にエラーが発生しました。"},
     {ErrorKind::WriteFailed, "Write error", "ファイルの書き込み中にエラーが発生しました。"},
@@ -128,6 +134,39 @@ TEST(ErrorMessageTest, AFolderThatCannotBeWrittenIsNamedAsTheCause)
     // With nothing before it, the note stands alone.
     EXPECT_EQ(platform::Followed({}, platform::NoteText(platform::ErrorNote::FolderNotWritable)),
               platform::NoteText(platform::ErrorNote::FolderNotWritable));
+}
+
+// A file that the user may not write, or may not replace, is named as the cause, with what to do
+// about it, in the user's language.
+TEST(ErrorMessageTest, AFileThatCannotBeWrittenOrReplacedSaysWhatToDo)
+{
+    struct Advice {
+        ErrorKind kind;
+        platform::ErrorNote note;
+        const char* english;
+        const char* japanese;
+    };
+    const Advice advice[] = {
+        {ErrorKind::ReadOnlyFile, platform::ErrorNote::FileNotWritable,
+         "The file is read-only\nFile: {}\nThe program rewrites it at every close: allow writing it (clear its "
+         "read-only attribute, or give yourself the right to write it).",
+         "ファイルは読み取り専用です。\nファイル: {}\nこのプログラムは閉じるたびにこのファイルを書き換えます。"
+         "書き込みを許可してください (読み取り専用属性を外すか、書き込みの権限を付けてください)。"},
+        {ErrorKind::StickyFolderFile, platform::ErrorNote::FileNotYours,
+         "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: {}\nThe "
+         "program replaces it at every close, so it must be yours: have its owner remove it and put a copy of your "
+         "own in its place, or keep the program in a folder of your own.",
+         "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。\n"
+         "ファイル: {}\nこのプログラムは閉じるたびにこのファイルを置き換えるため、ファイルはあなたのものである必要"
+         "があります。所有者に削除してもらって自分のコピーを置くか、自分のフォルダーにプログラムを置いてください。"},
+    };
+    for (const Advice& a : advice) {
+        SCOPED_TRACE(a.english);
+        const platform::ProgramError error(a.kind, File, platform::NoteText(a.note));
+        const auto filled = [](std::string text) { return text.replace(text.find("{}"), 2, File.Text()); };
+        EXPECT_EQ(platform::ErrorMessage(error, Language::English), filled(a.english));
+        EXPECT_EQ(platform::ErrorMessage(error, Language::Japanese), filled(a.japanese));
+    }
 }
 
 TEST(ErrorMessageTest, TheDetailFollowsInTheSameLanguage)

@@ -165,43 +165,27 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
     EXPECT_TRUE(window.calls.empty());
 }
 
-// What may stand in the save's way at a refresh or a close: a directory at the position file, or
-// directories at every temporary name beside it. The save stops with an error that names
-// ichi.txt, what stood stays, and a refresh does not reload.
+// A directory in the save's way at a refresh or a close: the save stops with an error that names
+// ichi.txt, the directory stays, and a refresh does not reload.
 enum class Handler { Refresh, Close };
-enum class Block { DirectoryAtThePositionFile, DirectoriesAtEveryTemporaryName };
 
 const char* Name(Handler handler)
 {
     return handler == Handler::Refresh ? "Refresh" : "Close";
 }
-const char* Name(Block block)
-{
-    return block == Block::DirectoryAtThePositionFile ? "ADirectoryAtThePositionFile"
-                                                      : "DirectoriesAtEveryTemporaryName";
-}
 void PrintTo(Handler handler, std::ostream* out)
 {
     *out << Name(handler);
 }
-void PrintTo(Block block, std::ostream* out)
-{
-    *out << Name(block);
-}
 
-class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<std::tuple<Handler, Block>> {};
+class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<Handler> {};
 
 TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
 {
-    const Handler handler = std::get<Handler>(GetParam());
-    const Block block = std::get<Block>(GetParam());
+    const Handler handler = GetParam();
     form.Form_Load();
-    if (block == Block::DirectoryAtThePositionFile) {
-        std::filesystem::remove(files.Path() / "ichi.txt");
-        std::filesystem::create_directory(files.Path() / "ichi.txt");
-    } else {
-        tests::BlockTemporaryNames(files.Path(), "ichi.txt");
-    }
+    std::filesystem::remove(files.Path() / "ichi.txt");
+    std::filesystem::create_directory(files.Path() / "ichi.txt");
     files.Write("nittei.txt", "x\r\ny\r\n");
     window.top = 600;
     window.calls.clear();
@@ -215,20 +199,14 @@ TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
                 form.Form_Unload(cancel);
         },
         tests::Raises(tests::IsError(platform::ErrorKind::NotAFile, tests::FilePathOf(files.Path() / "ichi.txt"))));
-    if (block == Block::DirectoryAtThePositionFile)
-        EXPECT_TRUE(std::filesystem::is_directory(files.Path() / "ichi.txt"));
-    else
-        EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(files.Path() / "ichi.txt"));
     EXPECT_TRUE(window.calls.empty()) << "expected no reload";
     EXPECT_EQ(window.todayLine, "b");
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveBlockedTest,
-                         testing::Combine(testing::Values(Handler::Refresh, Handler::Close),
-                                          testing::Values(Block::DirectoryAtThePositionFile,
-                                                          Block::DirectoriesAtEveryTemporaryName)),
-                         [](const testing::TestParamInfo<SaveBlockedTest::ParamType>& info) {
-                             return std::string(Name(std::get<0>(info.param))) + "With" + Name(std::get<1>(info.param));
+INSTANTIATE_TEST_SUITE_P(Saves, SaveBlockedTest, testing::Values(Handler::Refresh, Handler::Close),
+                         [](const testing::TestParamInfo<Handler>& info) {
+                             return std::string(Name(info.param)) + "WithADirectoryAtThePositionFile";
                          });
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
+#include "textfile/ByteFile.h"
 
 namespace {
 
@@ -103,6 +106,16 @@ TEST(SavePosition, CreatesAMissingFile)
     window.left = 480;
     placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
     EXPECT_EQ(directory.Read("ichi.txt"), "960\r\n480\r\n");
+}
+
+// The save's temporary names are drawn from the system's random source, so that no one can take
+// them beforehand: a source that gives the same number again, or none, makes them foreseeable.
+TEST(SavePosition, TemporaryNamesAreDrawnFromTheSystemsRandomSource)
+{
+    std::set<std::uint64_t> drawn;
+    for (int draw = 0; draw < 16; ++draw)
+        drawn.insert(textfile::RandomNumber());
+    EXPECT_EQ(drawn.size(), 16u);
 }
 
 TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)

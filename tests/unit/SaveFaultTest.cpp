@@ -38,6 +38,10 @@ constexpr const char* OldPosition = "960\r\n480\r\n";
 const std::string FolderAdvice =
     "\nThe program writes its files beside itself: it must stand in a folder that you may write.";
 const std::string TemporaryNotMade = "\nThe temporary file beside it cannot be created.";
+// What a save of a file that its mode keeps from being written adds.
+const std::string FileAdvice =
+    "\nThe program rewrites it at every close: allow writing it (clear its read-only "
+    "attribute, or give yourself the right to write it).";
 
 struct Handler {
     const char* name;
@@ -147,7 +151,7 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
                          testing::Values(SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile,
-                                                   platform::ErrorKind::AccessDenied, FolderAdvice},
+                                                   platform::ErrorKind::ReadOnlyFile, FileAdvice},
                                          SaveFault{"ReadOnlyDirectory", Fault::ReadOnlyDirectory,
                                                    platform::ErrorKind::AccessDenied, TemporaryNotMade + FolderAdvice},
                                          SaveFault{"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace,

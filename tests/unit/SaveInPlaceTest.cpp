@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,15 +159,16 @@ const StandingCase StandingCases[] = {
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
     {"AFileThatAKilledSaveOfThisProcessIdLeft",
-     [](const Folders& f) { f.program.Write(TemporaryName(textfile::ThisProcessId()), "9"); }, nullptr,
+     [](const Folders& f) { f.program.Write(TemporaryName(static_cast<unsigned long>(getpid())), "9"); }, nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_FALSE(fs::exists(f.File(TemporaryName(textfile::ThisProcessId()))));
+         EXPECT_FALSE(fs::exists(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
      }},
     {"AFileThatAKilledSaveOfAnEndedProcessLeft",
      [](const Folders& f) {
          f.program.Write(TemporaryName(EndedProcess(), 3), "9");
          f.program.Write(TemporaryName(getppid()), "9");
+         f.program.Write("ichi.txt.0123456789abcdef.tmp", "9");
      },
      nullptr,
      [](const Folders& f) {
@@ -178,16 +180,21 @@ const StandingCase StandingCases[] = {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File(TemporaryName(getppid()))), "9") << "expected another copy's file to stay";
      }},
+    {"TheFileOfASaveOfARunningCopyOfThisVersion", HeldAt("ichi.txt.fedcba9876543210.tmp", F_OFD_SETLK), nullptr,
+     [](const Folders& f) {
+         SavedInPlace(f);
+         EXPECT_EQ(Bytes(f.File("ichi.txt.fedcba9876543210.tmp")), "9") << "expected another copy's file to stay";
+     }},
     {"TheFileOfASaveOfAWindowsCopyUnderWine", HeldAt(TemporaryName(4294967292u, 1), F_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File(TemporaryName(4294967292u, 1))), "9") << "expected another copy's file to stay";
      }},
-    {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace", HeldAt(TemporaryName(textfile::ThisProcessId()), F_OFD_SETLK),
-     nullptr,
+    {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace",
+     HeldAt(TemporaryName(static_cast<unsigned long>(getpid())), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(textfile::ThisProcessId()))), "9")
+         EXPECT_EQ(Bytes(f.File(TemporaryName(static_cast<unsigned long>(getpid())))), "9")
              << "expected another copy's file to stay";
      }},
     {"AFileOfAnotherNameAtATemporaryName",
@@ -227,29 +234,36 @@ const StandingCase StandingCases[] = {
      }},
     {"ALinkToAFileElsewhereAtTheTemporaryNames",
      [](const Folders& f) {
-         LinkToElsewhereAt(TemporaryName(textfile::ThisProcessId()))(f);
+         LinkToElsewhereAt(TemporaryName(static_cast<unsigned long>(getpid())))(f);
          LinkToElsewhereAt(TemporaryName(EndedProcess()))(f);
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          ElsewhereUntouched(f);
-         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(textfile::ThisProcessId()))));
+         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
      }},
     {"ADanglingLinkAtTheTemporaryName",
      [](const Folders& f) {
-         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(textfile::ThisProcessId())));
+         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(static_cast<unsigned long>(getpid()))));
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
+    {"EveryNameThatTheProcessIdForetells",
+     [](const Folders& f) {
+         for (int attempt = 0; attempt < 8; ++attempt)
+             fs::create_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid()), attempt)));
+     },
+     nullptr, SavedInPlace},
     {"ADirectoryAtTheTemporaryName",
-     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(textfile::ThisProcessId()))); }, nullptr,
+     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid())))); },
+     nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(textfile::ThisProcessId()))));
+         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
      }},
 };
 
@@ -356,5 +370,43 @@ INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "InTwoPidNamespaces" : "OnOneSystem";
                          });
+
+// A file mounted on its own at the position file's name (a single file mounted into a container)
+// cannot be renamed over: the save writes the place into it, cut to the place's length, and the
+// file beneath the mount stays as it was.
+TEST(SaveOnAMountPoint, AFileMountedAtThePositionFileIsWrittenInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may mount";
+    Folders f;
+    f.program.Write("ichi.txt", OldPosition);
+    f.other.Write("mounted.txt", "1234567890\r\n1234567890\r\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10);
+        // A mount namespace of the test's own, whose mounts no one else sees and which go with it.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount((f.other.Path() / "mounted.txt").c_str(), f.File("ichi.txt").c_str(), nullptr, MS_BIND, nullptr) != 0)
+            _exit(77);
+        tests::RecordingWindow window;
+        window.top = 600;
+        window.left = -150;
+        try {
+            placement::SavePosition(window, tests::FixedDirectory(f.program.Path()));
+        } catch (const platform::ProgramError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(1);
+        }
+        _exit(Bytes(f.File("ichi.txt")) == NewPosition ? 0 : 2);
+    }
+    const int status = tests::WaitForChild(child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot mount in a namespace of its own here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(Bytes(f.other.Path() / "mounted.txt"), NewPosition);
+    EXPECT_EQ(Bytes(f.File("ichi.txt")), OldPosition);
+    EXPECT_EQ(tests::TemporaryFiles(f.program.Path()), std::vector<std::string>{});
+}
 
 }  // namespace

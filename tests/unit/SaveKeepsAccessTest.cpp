@@ -1,19 +1,29 @@
 // The save replaces the position file by a new file, which takes the old one's mode, group and
-// owner as far as the saving process may give them: a file of another user, saved by root, stays
-// that user's; a file that root gave away, saved by that user, is still replaced.
+// owner as far as the saving process may give them, its ACL and its extended attributes, before
+// anyone but its owner may open it: a file of another user, saved by root, stays that user's; a
+// file that root gave away, saved by that user, is still replaced, but for in a folder with the
+// sticky bit, where the message says why.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "FakeHost.h"
+#include "FileAccess.h"
+#include "HeldOpen.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
 
@@ -51,6 +61,19 @@ void Save(const fs::path& directory)
     window.top = 600;
     window.left = -150;
     placement::SavePosition(window, tests::FixedDirectory(directory));
+}
+
+// The save as an unprivileged user: "saved", or what the error says.
+std::string SaveUnprivileged(const fs::path& directory)
+{
+    return tests::RunUnprivileged([&] {
+        try {
+            Save(directory);
+            return std::string("saved");
+        } catch (const platform::ProgramError& error) {
+            return std::string(error.what());
+        }
+    });
 }
 
 TEST_P(SaveKeepsAccessTest, TheNewFileHasTheOldOnesModeGroupAndOwner)
@@ -108,6 +131,131 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
     EXPECT_EQ(status.st_mode & 07777, 0662u);
     EXPECT_EQ(status.st_uid, Nobody);
     EXPECT_EQ(status.st_gid, NoGroup);
+}
+
+// In a folder with the sticky bit (as /tmp, or a shared folder), only the file's owner, the
+// folder's owner or root may replace the file, however writable it is: the message says that, and
+// what to do, not that the folder may not be written, which it may.
+TEST(SaveKeepsAccess, AFileOfAnotherUserInAStickyFolderIsRefusedWithItsCause)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user than the one who saves";
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    const fs::path file = files.Path() / "ichi.txt";
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(files.Path().c_str(), 01777), 0);
+
+    EXPECT_EQ(
+        SaveUnprivileged(files.Path()),
+        "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: " + file.string() +
+            "\nThe program replaces it at every close, so it must be yours: have its owner remove it and put a "
+            "copy of your own in its place, or keep the program in a folder of your own.");
+    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
+}
+
+// A write by anyone but root clears the set-id bits; the saved file has them all the same.
+TEST(SaveKeepsAccess, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
+{
+    for (const mode_t mode : {04755, 02750, 06700, 0640}) {
+        SCOPED_TRACE(mode);
+        tests::TestDirectory files;
+        files.Write("ichi.txt", "960\r\n480\r\n");
+        const fs::path file = files.Path() / "ichi.txt";
+        tests::GiveToUnprivilegedUser(files.Path());
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+
+        EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
+        EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+        struct stat status;
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
+}
+
+// The group bits of a file with an ACL are its mask: the group's own entry, narrower than the
+// mask, stays as narrow, a named user keeps their rights, and the file's own attributes stay. A
+// file without an ACL in a folder whose default ACL would give a new file one stays without.
+struct AclCase {
+    const char* name;
+    const char* fileAcl;    // setfacl -m on the file, or nothing
+    const char* folderAcl;  // setfacl -d -m on the folder, or nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const AclCase& c)
+{
+    return out << c.name;
+}
+
+const AclCase AclCases[] = {
+    {"AGroupNarrowerThanTheMask", "g::r--,m::rw-", nullptr},
+    {"ANamedUserAndANamedGroup", "u:nobody:rw-,g:nogroup:r--,g::---,m::rw-", nullptr},
+    {"NoAclInAFolderWithADefaultAcl", nullptr, "u:nobody:rw-,g::rw-,o::r--"},
+    {"AnAclOfItsOwnInAFolderWithADefaultAcl", "u:nobody:r--,g::---,m::r--", "u:nobody:rw-,g::rw-"},
+};
+
+class SaveKeepsAclTest : public testing::TestWithParam<AclCase> {};
+
+TEST_P(SaveKeepsAclTest, TheNewFileHasTheOldOnesAclAndAttributes)
+{
+    const AclCase& c = GetParam();
+    tests::TestDirectory files;
+    const fs::path file = files.Path() / "ichi.txt";
+    if (c.folderAcl)
+        ASSERT_EQ(tests::CommandOutput("setfacl -d -m " + std::string(c.folderAcl) + " " + files.Path().string()), "");
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    ASSERT_EQ(tests::CommandOutput("setfacl -b " + file.string()), "");
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    if (c.fileAcl)
+        ASSERT_EQ(tests::CommandOutput("setfacl -m " + std::string(c.fileAcl) + " " + file.string()), "");
+    ASSERT_EQ(setxattr(file.c_str(), "user.origin", "home", 4, 0), 0) << std::strerror(errno);
+    ASSERT_EQ(setxattr(file.c_str(), "user.flag", "", 0, 0), 0) << std::strerror(errno);
+    const std::string acl = tests::AclOf(file);
+
+    Save(files.Path());
+
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(tests::AclOf(file), acl);
+    EXPECT_EQ(tests::AttributeOf(file, "user.origin"), "home");
+    EXPECT_EQ(tests::AttributeOf(file, "user.flag"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Acls, SaveKeepsAclTest, testing::ValuesIn(AclCases),
+                         [](const testing::TestParamInfo<AclCase>& info) { return info.param.name; });
+
+// Another user who opens the new file between its creation and the moment it takes the old one's
+// access keeps what they opened, and reads what the save writes, however private the file then
+// becomes. The save is held at the open that makes its file while another user tries to open it.
+TEST(SaveKeepsAccess, AnotherUserCannotOpenTheNewFileBeforeItHasTheOldOnesAccess)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs another user, and fanotify";
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    ASSERT_EQ(chmod((files.Path() / "ichi.txt").c_str(), 0600), 0);
+    pid_t saver = -1;
+
+    const std::string tried = tests::OpenedByNobodyWhileItsMakerWaits(files.Path(), [&] {
+        saver = fork();
+        if (saver == 0) {
+            alarm(20);
+            umask(022);
+            try {
+                Save(files.Path());
+                _exit(0);
+            } catch (const platform::ProgramError&) {
+                _exit(1);
+            }
+        }
+        return saver;
+    });
+    ASSERT_GT(saver, 0);
+    const int status = tests::WaitForChild(saver);
+
+    EXPECT_EQ(tried, "Permission denied");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
 }
 
 }  // namespace

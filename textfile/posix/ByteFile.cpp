@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/ProgramError.h"
 
@@ -48,11 +52,13 @@ int OpenFlags(ByteFile::Mode mode)
     return O_RDONLY;
 }
 
+// A new file is its owner's alone until it has the access of the file it replaces: a file that
+// another user opened in between would stay open to them whatever its mode became.
 int OpenRetrying(const platform::FilePath& path, int flags)
 {
     int descriptor;
     do {
-        descriptor = open(path.Text().c_str(), flags | O_CLOEXEC, 0666);
+        descriptor = open(path.Text().c_str(), flags | O_CLOEXEC, 0600);
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }
@@ -97,6 +103,97 @@ bool StillNamed(int descriptor, const platform::FilePath& path)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// The access ACL is kept as the attribute that it is on the file.
+constexpr const char* AccessAcl = "system.posix_acl_access";
+
+// What `read` gives into a buffer, first one that most attributes fit, then one of the size that it
+// asks for, which may have grown in between; nothing where it fails.
+template <typename Read>
+std::optional<std::string> AttributeBytes(Read read)
+{
+    std::string bytes(256, '\0');
+    for (;;) {
+        const ssize_t got = read(bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(static_cast<std::size_t>(got));
+            return bytes;
+        }
+        const ssize_t size = errno == ERANGE ? read(nullptr, 0) : -1;
+        if (size < 0)
+            return std::nullopt;
+        bytes.assign(static_cast<std::size_t>(size), '\0');
+    }
+}
+
+// Gives the new file the extended attributes of `file` that the user may set, as `cp -a` does:
+// one that only root or a security module may set is left out. The access ACL must go with them,
+// or the mode's group bits, which are its mask, would become the group's own rights; and one that
+// the folder's default ACL gave the new file goes where `file` has none.
+void KeepAttributes(int descriptor, const platform::FilePath& file, const platform::FilePath& path)
+{
+    const char* const source = file.Text().c_str();
+    const std::string names =
+        AttributeBytes([&](char* buffer, std::size_t size) { return listxattr(source, buffer, size); }).value_or("");
+    bool keptAcl = false;
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const char* const name = names.c_str() + at;
+        const bool acl = std::strcmp(name, AccessAcl) == 0;
+        const std::optional<std::string> value =
+            AttributeBytes([&](char* buffer, std::size_t size) { return getxattr(source, name, buffer, size); });
+        const bool kept = value && fsetxattr(descriptor, name, value->data(), value->size(), 0) == 0;
+        if (acl && !kept)
+            ThrowFromErrno(errno, path, platform::ErrorKind::WriteFailed);
+        keptAcl = keptAcl || acl;
+    }
+    if (!keptAcl && fremovexattr(descriptor, AccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+        ThrowFromErrno(errno, path, platform::ErrorKind::WriteFailed);
+}
+
+// Whether `file` is another user's in a folder with the sticky bit, where only the file's owner,
+// the folder's owner or root may remove or replace it.
+bool OthersInStickyFolder(const platform::FilePath& file)
+{
+    struct stat folder, status;
+    return stat(file.Directory().Text().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+           stat(file.Text().c_str(), &status) == 0 && status.st_uid != geteuid() && folder.st_uid != geteuid();
+}
+
+// A file that is a mount point of its own is written over in place, as a direct write: the bytes
+// of `from` in one write from its start, put on the disk, then cut to their length. A failure
+// before the cut leaves the old file's bytes after the new ones.
+void WriteOver(const platform::FilePath& from, const platform::FilePath& to)
+{
+    std::string bytes;
+    {
+        ByteFile written(from, ByteFile::Mode::Read);
+        char buffer[4096];
+        for (std::size_t count; (count = written.Read(buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, count);
+    }
+    const int descriptor = OpenRetrying(to, O_WRONLY | O_NOFOLLOW | O_NOCTTY);
+    if (descriptor < 0)
+        ThrowFromErrno(errno, to, platform::ErrorKind::WriteFailed);
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const ssize_t count = write(descriptor, rest.data(), rest.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            const int error = count < 0 ? errno : EIO;
+            close(descriptor);
+            ThrowFromErrno(error, to, platform::ErrorKind::WriteFailed);
+        }
+        rest.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (fsync(descriptor) != 0 || ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0 ||
+        fsync(descriptor) != 0) {
+        const int error = errno;
+        close(descriptor);
+        ThrowFromErrno(error, to, platform::ErrorKind::WriteFailed);
+    }
+    close(descriptor);
+}
+
 }  // namespace
 
 FileType TypeOf(const platform::FilePath& path)
@@ -128,6 +225,10 @@ platform::FilePath FinalPath(const platform::FilePath& path)
 void CheckWritable(const platform::FilePath& path)
 {
     const int descriptor = OpenRetrying(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    // The file stands, so its folders may be searched: what denies the access is the file's own
+    // permissions.
+    if (descriptor < 0 && errno == EACCES)
+        throw platform::ProgramError(platform::ErrorKind::ReadOnlyFile, path);
     if (descriptor < 0)
         ThrowFromErrno(errno, path, platform::ErrorKind::WriteFailed);
     close(descriptor);
@@ -191,23 +292,39 @@ void ByteFile::KeepAccessOf(const platform::FilePath& file)
     // may, the file becomes the saving user's, as any save by rename makes it.
     if (fchown(descriptor, status.st_uid, status.st_gid) != 0 && errno == EPERM)
         (void)fchown(descriptor, static_cast<uid_t>(-1), status.st_gid);
-    // After the owner, which clears the set-id bits; before any byte, so that a file that only its
-    // owner may read is never readable by others meanwhile.
-    if (fchmod(descriptor, status.st_mode & 07777) != 0)
+    KeepAttributes(descriptor, file, path_);
+    // After the owner, which clears the set-id bits, and after the ACL, whose mask the group bits
+    // are; before any byte, so that a file that only its owner may read is never readable by
+    // others meanwhile.
+    keptMode_ = status.st_mode & 07777;
+    if (fchmod(descriptor, keptMode_) != 0)
         ThrowFromErrno(errno, path_, platform::ErrorKind::WriteFailed);
 }
 
 void ByteFile::Commit()
 {
+    const int descriptor = static_cast<int>(handle_);
+    // A write by anyone but root clears the set-id bits that KeepAccessOf() gave.
+    if ((keptMode_ & (S_ISUID | S_ISGID)) != 0 && fchmod(descriptor, keptMode_) != 0)
+        ThrowFromErrno(errno, path_, platform::ErrorKind::WriteFailed);
     // Without the flush a power cut soon after a rename over the old file could leave it empty.
-    if (mode_ != Mode::Read && fsync(static_cast<int>(handle_)) != 0)
+    if (mode_ != Mode::Read && fsync(descriptor) != 0)
         ThrowFromErrno(errno, path_, FailureOf(mode_));
 }
 
 void RenameOver(const platform::FilePath& from, const platform::FilePath& to)
 {
-    if (std::rename(from.Text().c_str(), to.Text().c_str()) != 0)
-        ThrowFromErrno(errno, to, platform::ErrorKind::WriteFailed);
+    if (std::rename(from.Text().c_str(), to.Text().c_str()) == 0)
+        return;
+    const int error = errno;
+    if (error == EBUSY) {
+        WriteOver(from, to);
+        unlink(from.Text().c_str());
+        return;
+    }
+    if ((error == EPERM || error == EACCES) && OthersInStickyFolder(to))
+        throw platform::ProgramError(platform::ErrorKind::StickyFolderFile, to);
+    ThrowFromErrno(error, to, platform::ErrorKind::WriteFailed);
 }
 
 void RemoveFile(const platform::FilePath& path) noexcept
@@ -243,9 +360,20 @@ std::vector<std::string> NamesStartingWith(const platform::FilePath& directory, 
     return names;
 }
 
-unsigned long ThisProcessId()
+std::uint64_t RandomNumber()
 {
-    return static_cast<unsigned long>(getpid());
+    std::uint64_t number = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(&number);
+    for (std::size_t got = 0; got < sizeof number;) {
+        const ssize_t count = getrandom(bytes + got, sizeof number - got, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw platform::ProgramError(platform::ErrorKind::WriteFailed, {},
+                                         platform::SystemText(std::strerror(errno)));
+        got += static_cast<std::size_t>(count);
+    }
+    return number;
 }
 
 }  // namespace textfile

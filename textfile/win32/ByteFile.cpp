@@ -3,6 +3,8 @@
 #include "textfile/ByteFile.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <ntsecapi.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -367,9 +369,12 @@ std::vector<std::string> NamesStartingWith(const platform::FilePath& directory, 
     return names;
 }
 
-unsigned long ThisProcessId()
+std::uint64_t RandomNumber()
 {
-    return GetCurrentProcessId();
+    std::uint64_t number = 0;
+    if (!RtlGenRandom(&number, sizeof number))
+        ThrowFromError(GetLastError(), {}, platform::ErrorKind::WriteFailed);
+    return number;
 }
 
 }  // namespace textfile
