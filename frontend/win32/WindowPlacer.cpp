@@ -90,15 +90,13 @@ RECT WindowPlacer::PlaceOnScreen() const
 
 float WindowPlacer::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const
 {
-    return edge.Twips(
-        pixels, [this](float twips) { return PlaceInPixels(twips, placeDpi_); },
-        [this](long pixel) { return PixelsToTwips(static_cast<int>(pixel), placeDpi_); });
+    return edge.Twips(pixels, PixelsToTwips(static_cast<int>(pixels), placeDpi_));
 }
 
-PlaceInTwips WindowPlacer::Place() const
+platform::WindowPlace WindowPlacer::Place() const
 {
     const RECT outer = PlaceOnScreen();
-    return {EdgeInTwips(outer.top, top_), EdgeInTwips(outer.left, left_)};
+    return {EdgeInTwips(outer.top, top_), EdgeInTwips(outer.left, left_), {outer.top, outer.left}};
 }
 
 bool WindowPlacer::MoveTo(POINT topLeft)
@@ -116,7 +114,8 @@ bool WindowPlacer::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& 
     outer.*edge = *pixels;
     if (!MoveTo({outer.left, outer.top}))
         return false;
-    remembered.Set(twips);
+    remembered.Set(twips, *pixels);
+    placed_ = {outer.top, outer.left};
     return true;
 }
 
@@ -139,6 +138,7 @@ void WindowPlacer::BringWithinReach()
     EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
     const placement::PixelRect place =
         placement::ReachablePlace({outer.left, outer.top, outer.right, outer.bottom}, workAreas, placeDpi_);
+    placed_ = {place.Top, place.Left};
     if (place.Left != outer.left || place.Top != outer.top)
         MoveTo({static_cast<LONG>(place.Left), static_cast<LONG>(place.Top)});
 }

@@ -4,14 +4,9 @@
 #include <windows.h>
 
 #include "app/RememberedEdge.h"
+#include "platform/FormWindow.h"
 
 namespace win32ui {
-
-// The window's top and left edge on the screen, frame included, in twips of the desktop's scale.
-struct PlaceInTwips {
-    float Top;
-    float Left;
-};
 
 // Where a window whose monitor's DPI changed goes. While the program itself places the window
 // (`requested` holds the top-left it asked for), Windows' suggestion would move the window off that
@@ -40,7 +35,9 @@ public:
 
     // Both edges from one reading of the window's place: where a minimized or maximized window is
     // restored to, else where it stands.
-    PlaceInTwips Place() const;
+    platform::WindowPlace Place() const;
+    // Where the program's own last move put the window, in the pixels of Place().
+    platform::PixelPlace Placed() const { return placed_; }
     // Each returns false where the window system cannot place the window there.
     bool SetTop(float top);
     bool SetLeft(float left);
@@ -75,6 +72,7 @@ private:
     HWND window_ = nullptr;
     UINT placeDpi_ = 96;  // of places on the screen: the desktop's, the same on every monitor
     app::RememberedEdge top_, left_;
+    platform::PixelPlace placed_;
     std::optional<POINT> requested_;
 };
 
