@@ -202,13 +202,15 @@ TEST_P(SaveKeepsAclTest, TheNewFileHasTheOldOnesAclAndAttributes)
     const AclCase& c = GetParam();
     tests::TestDirectory files;
     const fs::path file = files.Path() / "ichi.txt";
-    if (c.folderAcl)
+    if (c.folderAcl) {
         ASSERT_EQ(tests::CommandOutput("setfacl -d -m " + std::string(c.folderAcl) + " " + files.Path().string()), "");
+    }
     files.Write("ichi.txt", "960\r\n480\r\n");
     ASSERT_EQ(tests::CommandOutput("setfacl -b " + file.string()), "");
     ASSERT_EQ(chmod(file.c_str(), 0640), 0);
-    if (c.fileAcl)
+    if (c.fileAcl) {
         ASSERT_EQ(tests::CommandOutput("setfacl -m " + std::string(c.fileAcl) + " " + file.string()), "");
+    }
     ASSERT_EQ(setxattr(file.c_str(), "user.origin", "home", 4, 0), 0) << std::strerror(errno);
     ASSERT_EQ(setxattr(file.c_str(), "user.flag", "", 0, 0), 0) << std::strerror(errno);
     const std::string acl = tests::AclOf(file);
