@@ -22,6 +22,7 @@ Texts TextsOf(ErrorKind kind)
     case ErrorKind::FileNotFound: return {"File not found", "ファイルが見つかりません。"};
     case ErrorKind::AccessDenied: return {"Permission denied", "アクセスが拒否されました。"};
     case ErrorKind::ReadOnlyFileSystem: return {"Read-only file system", "読み取り専用のファイル システムです。"};
+    case ErrorKind::ReadOnlyFile: return {"The file is read-only", "ファイルは読み取り専用です。"};
     case ErrorKind::NotAFile: return {"Not a regular file", "通常のファイルではありません。"};
     case ErrorKind::ReadFailed: return {"Read error", "ファイルの読み込み中にエラーが発生しました。"};
     case ErrorKind::WriteFailed: return {"Write error", "ファイルの書き込み中にエラーが発生しました。"};
@@ -54,6 +55,12 @@ Texts TextsOf(ErrorNote note)
         return {"The program writes its files beside itself: it must stand in a folder that you may write.",
                 "このプログラムは自身と同じフォルダーにファイルを書き込みます。書き込みのできるフォルダーに置いてくださ"
                 "い。"};
+    case ErrorNote::ReadOnlyAttribute:
+        return {
+            "Clear the Read-only attribute in the file's Properties, so that the program can save its place "
+            "there.",
+            "ファイルのプロパティで「読み取り専用」のチェックを外してください。プログラムはこのファイルにウィンドウ"
+            "の位置を保存します。"};
     case ErrorNote::ProgramFileNameUnknown:
         return {"The program's own file name is not available.", "プログラム自身のファイル名を取得できません。"};
     case ErrorNote::WindowSystemName: return {"Window system: {}", "ウィンドウ システム: {}"};

@@ -17,6 +17,7 @@ enum class ErrorNote {
     IsADirectory,
     TemporaryFileNotMade,
     FolderNotWritable,
+    ReadOnlyAttribute,
     ProgramFileNameUnknown,
     WindowSystemName,
     TopEdge,

@@ -13,6 +13,7 @@ enum class ErrorKind {
     FileNotFound,
     AccessDenied,
     ReadOnlyFileSystem,
+    ReadOnlyFile,
     NotAFile,
     ReadFailed,
     WriteFailed,

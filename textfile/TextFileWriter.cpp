@@ -14,13 +14,13 @@ namespace textfile {
 namespace {
 
 // Renaming replaces even a read-only file, so ask first whether the old file may be written.
-void CheckReplaceable(const platform::FilePath& file)
+void CheckReplaceable(const platform::FilePath& file, SaveDeadline deadline)
 {
     if (!EntryExists(file))
         return;
     if (TypeOf(file) != FileType::Regular)
         throw platform::ProgramError(platform::ErrorKind::NotAFile, file);
-    CheckWritable(file);
+    CheckWritable(file, deadline);
 }
 
 // Temporary names are "<stem>.<process id>.<n>.tmp", where the stem is the name itself or, for
@@ -74,9 +74,9 @@ constexpr int TemporaryNameAttempts = 8;
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
+TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file), deadline_(StartSave())
 {
-    CheckReplaceable(file_);
+    CheckReplaceable(file_, deadline_);
     const bool replaces = EntryExists(file_);
     target_ = replaces ? FinalPath(file_) : file_;
     const platform::FilePath directory = target_.Directory();
@@ -89,7 +89,7 @@ TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
         if (!lastName && EntryExists(temporary_))
             continue;
         try {
-            bytes_.emplace(temporary_, ByteFile::Mode::CreateNew);
+            bytes_.emplace(temporary_, ByteFile::Mode::CreateNew, deadline_);
         } catch (const platform::ProgramError& error) {
             // A copy in another PID namespace may have the same id and take the name first (and may
             // have renamed its file away again by now); one that checks for leftovers may remove the
@@ -145,7 +145,7 @@ void TextFileWriter::Commit()
     try {
         bytes_->Commit();
         // Renamed while still locked, so that no other copy takes it for a leftover meanwhile.
-        RenameOver(temporary_, target_);
+        RenameOver(temporary_, target_, deadline_);
     } catch (const platform::ProgramError& error) {
         throw platform::ProgramError(error.Kind(), file_, error.Detail());
     }

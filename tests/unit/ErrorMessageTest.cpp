@@ -29,6 +29,7 @@ std::vector<ErrorKind> AllKinds()
         case ErrorKind::FileNotFound:
         case ErrorKind::AccessDenied:
         case ErrorKind::ReadOnlyFileSystem:
+        case ErrorKind::ReadOnlyFile:
         case ErrorKind::NotAFile:
         case ErrorKind::ReadFailed:
         case ErrorKind::WriteFailed:
@@ -78,6 +79,7 @@ const KindText KindTexts[] = {
     {ErrorKind::FileNotFound, "File not found", "ファイルが見つかりません。"},
     {ErrorKind::AccessDenied, "Permission denied", "アクセスが拒否されました。"},
     {ErrorKind::ReadOnlyFileSystem, "Read-only file system", "読み取り専用のファイル システムです。"},
+    {ErrorKind::ReadOnlyFile, "The file is read-only", "ファイルは読み取り専用です。"},
     {ErrorKind::NotAFile, "Not a regular file", "通常のファイルではありません。"},
     {ErrorKind::ReadFailed, "Read error", "ファイルの読み込み中にエラーが発生しました。"},
     {ErrorKind::WriteFailed, "Write error", "ファイルの書き込み中にエラーが発生しました。"},
