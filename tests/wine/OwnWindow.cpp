@@ -10,7 +10,7 @@ HWND OwnMainWindow()
     HWND found = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM result) {
+        [](HWND window, LPARAM result) CALLBACK -> BOOL {
             wchar_t className[64] = {};
             GetClassNameW(window, className, 64);
             if (std::wstring(className) != win32ui::MainWindowClass)

@@ -17,7 +17,7 @@ constexpr UINT Prompt = 5000;
 
 struct SessionEnd {
     const char* Name;
-    LPARAM How;      // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it
+    UINT How;        // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it in their LPARAM
     bool SaveFails;  // a directory stands at ichi.txt by the time the session ends
 };
 
@@ -54,9 +54,12 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
     }
 
     DWORD_PTR answer = 0;
-    ASSERT_NE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, end.How, SMTO_NORMAL, Prompt, &answer), 0);
+    ASSERT_NE(
+        SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, static_cast<LPARAM>(end.How), SMTO_NORMAL, Prompt, &answer),
+        0);
     EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "expected the program to let the session end";
-    EXPECT_NE(SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, end.How, SMTO_NORMAL, Prompt, &answer), 0)
+    EXPECT_NE(
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, static_cast<LPARAM>(end.How), SMTO_NORMAL, Prompt, &answer), 0)
         << "expected the end of the session to return at once";
     EXPECT_FALSE(program.ShowsABox()) << "nobody can answer a box at the end of a session";
 
