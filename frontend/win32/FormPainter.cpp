@@ -53,4 +53,18 @@ void PaintForm(HDC dc, const RECT& client, UINT dpi, const LabelFaces& labels)
     }
 }
 
+void PrintListRows(HDC dc, HWND list, const RECT& listArea, HBRUSH background)
+{
+    // A list box may leave the area below its last row to WM_ERASEBKGND, which the picture never
+    // gets: the area is the list's colour before the list prints into it.
+    FillRect(dc, &listArea, background);
+    POINT origin;
+    SetViewportOrgEx(dc, listArea.left, listArea.top, &origin);
+    // The list paints its last row whole, beyond its client area, where its window would clip it.
+    IntersectClipRect(dc, 0, 0, listArea.right - listArea.left, listArea.bottom - listArea.top);
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SelectClipRgn(dc, nullptr);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
 }  // namespace win32ui

@@ -25,4 +25,9 @@ using LabelFaces = std::array<LabelFace, app::LabelCount>;
 // for screen readers and hit testing. The list box, a child window, paints itself above all these.
 void PaintForm(HDC dc, const RECT& client, UINT dpi, const LabelFaces& labels);
 
+// Prints the rows of `list`, as the list would paint them, into `dc` at `listArea`, the list's
+// client area in the form's coordinates, on `background`, so that the form shows its picture and
+// the list's rows in one operation.
+void PrintListRows(HDC dc, HWND list, const RECT& listArea, HBRUSH background);
+
 }  // namespace win32ui

@@ -1,8 +1,6 @@
 #include "frontend/win32/MainWindow.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 #include <windowsx.h>
 
 #include "app/Dispatch.h"
@@ -17,9 +15,6 @@
 #include "frontend/win32/ResourceIds.h"
 #include "frontend/win32/Twips.h"
 #include "frontend/win32/WindowDpi.h"
-#include "frontend/win32/WorkspacePlace.h"
-#include "placement/PlaceablePixels.h"
-#include "placement/ReachablePlace.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
 #include "textfile/win32/WideText.h"
@@ -98,22 +93,6 @@ SIZE FrameSize(UINT dpi)
     return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// The window has no maximize box and a fixed size: a maximized start (a shortcut's "Run:
-// Maximized", start /max) shows it normal, at its place; any other command stands.
-int ShownCommand(int showCommand)
-{
-    return showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand;
-}
-
-// A place in twips as a whole pixel at `dpi`, where the window system can take it.
-std::optional<int> PlaceInPixels(float twips, UINT dpi)
-{
-    const double pixels = placement::TwipsToPixelValue(twips, static_cast<int>(dpi));
-    if (!placement::IsPlaceablePixel(pixels))
-        return std::nullopt;
-    return static_cast<int>(pixels);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
@@ -126,7 +105,6 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
     }
     listBrush_.reset(CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background)));
 
-    placeDpi_ = SystemDpi();
     try {
         Create(instance);
     } catch (...) {
@@ -224,24 +202,15 @@ void MainWindow::ApplyDpi(UINT dpi)
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void MainWindow::SizeClientArea()
+SIZE MainWindow::ClientSize() const
 {
     const app::FormDescription& form = app::WindowDescription.Form;
-    const int width = TwipsToPixels(form.ClientWidth, dpi_);
-    const int height = TwipsToPixels(form.ClientHeight, dpi_);
-    // The frame's size is what the window measures, whatever its theme and DPI: a second pass
-    // catches a caption bar that changed with the width.
-    for (int pass = 0; pass < 2; ++pass) {
-        RECT outer, client;
-        GetWindowRect(window_, &outer);
-        GetClientRect(window_, &client);
-        if (client.right == width && client.bottom == height)
-            return;
-        const int frameWidth = (outer.right - outer.left) - client.right;
-        const int frameHeight = (outer.bottom - outer.top) - client.bottom;
-        SetWindowPos(window_, nullptr, 0, 0, width + frameWidth, height + frameHeight,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    return {TwipsToPixels(form.ClientWidth, dpi_), TwipsToPixels(form.ClientHeight, dpi_)};
+}
+
+void MainWindow::SizeClientArea()
+{
+    placer_.FitClientArea(ClientSize());
 }
 
 LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -249,6 +218,7 @@ LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM w
     if (message == WM_NCCREATE) {
         auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
+        self->placer_.Attach(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -267,6 +237,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS: return OnSetFocus();
     case WM_LBUTTONDBLCLK: return OnDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_DPICHANGED: return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    case WM_THEMECHANGED:
+    case WM_DWMCOMPOSITIONCHANGED: return OnFrameChanged();
+    case WM_SETTINGCHANGE: return OnSettingChange(wParam, lParam);
+    case WM_SIZE: return OnSize(wParam);
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return TRUE;  // the program asks nothing of the user: the session may end
     case WM_ENDSESSION: return OnEndSession(wParam != FALSE, lParam);
@@ -300,12 +274,38 @@ LRESULT MainWindow::OnSetFocus()
     return 0;
 }
 
-// Where Windows suggests, so that the window stays under the pointer that dragged it across.
 LRESULT MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested)
 {
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    placer_.TakeDpiChange(suggested);
     ApplyDpi(dpi);
+    return 0;
+}
+
+// A theme or a caption's size changes the frame, and Windows keeps the window's outer size: the
+// window sizes its frame anew around the layout's client area. A minimized or maximized window
+// does so once it is restored, since its frame now is not the one it is restored with.
+LRESULT MainWindow::OnFrameChanged()
+{
+    if (IsIconic(window_) || IsZoomed(window_))
+        refitWhenRestored_ = true;
+    else
+        placer_.RefitClientArea(ClientSize());
+    return 0;
+}
+
+LRESULT MainWindow::OnSettingChange(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == SPI_SETNONCLIENTMETRICS)
+        OnFrameChanged();
+    return DefWindowProcW(window_, WM_SETTINGCHANGE, wParam, lParam);
+}
+
+LRESULT MainWindow::OnSize(WPARAM how)
+{
+    if (how == SIZE_RESTORED && refitWhenRestored_) {
+        refitWhenRestored_ = false;
+        placer_.RefitClientArea(ClientSize());
+    }
     return 0;
 }
 
@@ -320,6 +320,7 @@ LRESULT MainWindow::OnNcDestroy(WPARAM wParam, LPARAM lParam)
     const HWND window = window_;
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     window_ = nullptr;
+    placer_.Attach(nullptr);
     return DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
 }
 
@@ -375,18 +376,8 @@ LRESULT MainWindow::OnPaint()
     const BackBuffer buffer(screen, client.right, client.bottom);
     const HDC dc = buffer.Dc();
     PaintForm(dc, client, dpi_, labels_);
-    if (withTheList) {
-        // A list box may leave the area below its last row to WM_ERASEBKGND, which the picture
-        // never gets: the area is the list's colour before the list prints into it.
-        FillRect(dc, &listArea, listBrush_.get());
-        POINT origin;
-        SetViewportOrgEx(dc, listArea.left, listArea.top, &origin);
-        // The list paints its last row whole, beyond its client area, where its window would clip it.
-        IntersectClipRect(dc, 0, 0, listArea.right - listArea.left, listArea.bottom - listArea.top);
-        SendMessageW(list_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-        SelectClipRgn(dc, nullptr);
-        SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
-    }
+    if (withTheList)
+        PrintListRows(dc, list_, listArea, listBrush_.get());
     buffer.CopyToScreen();
     if (withTheList)
         ValidateRect(list_, nullptr);
@@ -430,7 +421,7 @@ bool MainWindow::Load()
 void MainWindow::Show(int showCommand)
 {
     shown_ = true;
-    ShowWindow(window_, ShownCommand(showCommand));
+    ShowWindow(window_, FirstShowCommand(showCommand));
     UpdateWindow(window_);
 }
 
@@ -515,94 +506,29 @@ void MainWindow::SelectListRow(std::int16_t row)
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
-RECT MainWindow::PlaceOnScreen() const
-{
-    RECT outer;
-    if (!IsIconic(window_) && !IsZoomed(window_)) {
-        GetWindowRect(window_, &outer);
-        return outer;
-    }
-    // A minimized window stands far off every screen, a maximized one where the user did not put
-    // it: its place is the one it is restored to, which Windows gives relative to the work area of
-    // its monitor.
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof placement;
-    GetWindowPlacement(window_, &placement);
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
-        return placement.rcNormalPosition;
-    return ScreenFromWorkspace(placement.rcNormalPosition, monitor.rcWork, monitor.rcMonitor);
-}
-
-float MainWindow::EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const
-{
-    return edge.Twips(
-        pixels, [this](float twips) { return PlaceInPixels(twips, placeDpi_); },
-        [this](long pixel) { return PixelsToTwips(static_cast<int>(pixel), placeDpi_); });
-}
-
 float MainWindow::Top() const
 {
-    return EdgeInTwips(PlaceOnScreen().top, top_);
+    return placer_.Place().Top;
 }
 
 float MainWindow::Left() const
 {
-    return EdgeInTwips(PlaceOnScreen().left, left_);
-}
-
-bool MainWindow::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered)
-{
-    const std::optional<int> pixels = PlaceInPixels(twips, placeDpi_);
-    RECT outer;
-    if (!pixels || !GetWindowRect(window_, &outer))
-        return false;
-    outer.*edge = *pixels;
-    if (!SetWindowPos(window_, nullptr, outer.left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
-        return false;
-    remembered.Set(twips);
-    return true;
+    return placer_.Place().Left;
 }
 
 bool MainWindow::SetTop(float top)
 {
-    return MoveEdge(top, &RECT::top, top_);
+    return placer_.SetTop(top);
 }
 
 bool MainWindow::SetLeft(float left)
 {
-    return MoveEdge(left, &RECT::left, left_);
+    return placer_.SetLeft(left);
 }
-
-namespace {
-
-BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
-{
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    if (GetMonitorInfoW(monitor, &info)) {
-        const RECT& work = info.rcWork;
-        reinterpret_cast<std::vector<placement::PixelRect>*>(areas)->push_back(
-            {work.left, work.top, work.right, work.bottom});
-    }
-    return TRUE;
-}
-
-}  // namespace
 
 void MainWindow::BringWithinReach()
 {
-    RECT outer;
-    if (!GetWindowRect(window_, &outer))
-        return;
-    std::vector<placement::PixelRect> workAreas;
-    EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
-    const placement::PixelRect place =
-        placement::ReachablePlace({outer.left, outer.top, outer.right, outer.bottom}, workAreas, placeDpi_);
-    if (place.Left != outer.left || place.Top != outer.top)
-        SetWindowPos(window_, nullptr, static_cast<int>(place.Left), static_cast<int>(place.Top), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placer_.BringWithinReach();
 }
 
 }  // namespace win32ui

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "app/Form1.h"
-#include "app/RememberedEdge.h"
 #include "frontend/win32/ControlFont.h"
 #include "frontend/win32/FormPainter.h"
 #include "frontend/win32/GdiObjects.h"
+#include "frontend/win32/WindowPlacer.h"
 #include "platform/FormWindow.h"
 
 namespace win32ui {
@@ -63,6 +63,7 @@ private:
     void CreateLabel(HINSTANCE instance, platform::ControlId id);
     void CreateList(HINSTANCE instance);
     void ApplyDpi(UINT dpi);
+    SIZE ClientSize() const;
     void SizeClientArea();
     RECT ListClientArea() const;
     bool PaintCoversTheList(const RECT& listArea) const;
@@ -73,6 +74,9 @@ private:
     LRESULT OnSetFocus();
     LRESULT OnDoubleClick(POINT point);
     LRESULT OnDpiChanged(UINT dpi, const RECT& suggested);
+    LRESULT OnFrameChanged();
+    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM how);
     LRESULT OnClose();
     LRESULT OnEndSession(bool ending, LPARAM how);
     LRESULT OnDestroy();
@@ -80,19 +84,16 @@ private:
     template <typename Handler>
     bool Dispatch(Handler handler);
 
-    RECT PlaceOnScreen() const;
-    float EdgeInTwips(LONG pixels, const app::RememberedEdge& edge) const;
-    bool MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered);
-
     HINSTANCE instance_ = nullptr;  // once the window class is registered
     HWND window_ = nullptr;
     HWND list_ = nullptr;
     BrushHandle listBrush_;
-    UINT dpi_ = 96;       // of the client area and its fonts: the monitor's
-    UINT placeDpi_ = 96;  // of places on the screen: the desktop's, the same on every monitor
+    UINT dpi_ = 96;  // of the client area and its fonts: the monitor's
+    WindowPlacer placer_;
     LabelFaces labels_;
     FontHandle listFont_;
-    app::RememberedEdge top_, left_;
+    // A change of the frame came while the window was minimized or maximized.
+    bool refitWhenRestored_ = false;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
     // Until then a failure's box has no owner, since a hidden owner would hide it from the taskbar.

@@ -246,6 +246,76 @@ TEST_F(WindowPlaceTest, APlaceOnAMonitorOfAnotherScaleIsSavedInTheDesktopsScale)
     EXPECT_EQ(Directory().Read("ichi.txt"), "4500\r\n6000\r\n");
 }
 
+// What Windows does when a move takes the window onto a monitor of another DPI: it sends the
+// change from within the move, with a rectangle of its own. While armed, this thread's hook sends
+// the main window such a change after its next move.
+struct DpiChangeOnMove {
+    HWND Window = nullptr;
+    UINT Dpi = 96;
+    RECT Suggested = {};
+};
+DpiChangeOnMove armed;
+
+LRESULT CALLBACK ChangeDpiAfterAMove(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && armed.Window && call->hwnd == armed.Window && call->message == WM_WINDOWPOSCHANGED) {
+        const DpiChangeOnMove change = armed;
+        armed = {};
+        RECT suggested = change.Suggested;
+        SendMessageW(change.Window, WM_DPICHANGED, MAKEWPARAM(change.Dpi, change.Dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+struct MoveAcrossMonitors {
+    const char* Name;
+    bool ByTheProgram;  // the load's place; else a move of the user's
+    POINT Expected;     // where the window stands afterwards
+};
+
+void PrintTo(const MoveAcrossMonitors& move, std::ostream* out)
+{
+    *out << move.Name;
+}
+
+// Windows suggests 700,500; the program asked for 400,300.
+const MoveAcrossMonitors MovesAcrossMonitors[] = {
+    {"ByTheProgram", true, {400, 300}},
+    {"ByTheUser", false, {700, 500}},
+};
+
+class MoveAcrossMonitorsTest : public ShownWindowTest<::testing::TestWithParam<MoveAcrossMonitors>> {};
+
+TEST_P(MoveAcrossMonitorsTest, TheProgramsPlaceKeepsItsTopLeftAndTheUsersTakesWindowsSuggestion)
+{
+    const HWND window = Window();
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, ChangeDpiAfterAMove, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    armed = {window, 144, {700, 500, 700 + width * 3 / 2, 500 + height * 3 / 2}};
+    if (GetParam().ByTheProgram)
+        EXPECT_TRUE(Form().SetTop(4500) && Form().SetLeft(6000));
+    else
+        MoveTo(window, 400, 300);
+    HandleMessages();
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(armed.Window, nullptr) << "expected the move to change the DPI";
+
+    EXPECT_EQ(TopLeft(window).x, GetParam().Expected.x);
+    EXPECT_EQ(TopLeft(window).y, GetParam().Expected.y);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 318);
+    EXPECT_EQ(client.bottom, 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MoveAcrossMonitorsTest, ::testing::ValuesIn(MovesAcrossMonitors),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 struct Edge {
     const char* Name;
     float Twips;
