@@ -17,6 +17,13 @@ namespace {
 // that holds up the end of the session.
 constexpr UINT Prompt = 5000;
 
+// A schedule of two entries, and a place that the tests then move the window away from.
+void WriteProgramFiles(const tests::TestDirectory& files)
+{
+    files.Write("nittei.txt", "a\r\nb\r\n");
+    files.Write("ichi.txt", "3000\r\n4500\r\n");
+}
+
 struct SessionEnd {
     const char* Name;
     UINT How;        // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it in their LPARAM
@@ -41,8 +48,7 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
 {
     const SessionEnd& end = GetParam();
     tests::TestDirectory files;
-    files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "3000\r\n4500\r\n");
+    WriteProgramFiles(files);
     ProgramRun program(files, SW_SHOWNORMAL);
     const HWND window = program.Window();
     ASSERT_NE(window, nullptr) << program.ErrorOutput();
@@ -108,8 +114,7 @@ TEST(CancelledSessionEndTest, TheNextCloseSavesWhereTheWindowThenStands)
     for (const CancelledEnd& end : ends) {
         SCOPED_TRACE(end.Name);
         tests::TestDirectory files;
-        files.Write("nittei.txt", "a\r\nb\r\n");
-        files.Write("ichi.txt", "3000\r\n4500\r\n");
+        WriteProgramFiles(files);
         ProgramRun program(files, SW_SHOWNORMAL);
         const HWND window = program.Window();
         ASSERT_NE(window, nullptr) << program.ErrorOutput();
