@@ -30,7 +30,12 @@ elseif(BRIMSEL_FRONT_END STREQUAL "win32")
         file(WRITE ${PROJECT_BINARY_DIR}/package/${shipped} "${byteOrderMark}${text}")
         install(FILES ${PROJECT_BINARY_DIR}/package/${shipped} DESTINATION .)
     endforeach()
-    set(packageSystem windows)
+    # The ZIP carries the 32-bit program (windows-x86), which starts on 32-bit and 64-bit Windows.
+    if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+        set(packageSystem windows-x86)
+    else()
+        set(packageSystem windows-x64)
+    endif()
     set(packageFormat zip)
 endif()
 

@@ -1,24 +1,4 @@
-# Cross-builds for 64-bit Windows with Debian's mingw-w64 (the POSIX thread model, which gives the
-# standard library its full threading support). Run the results with Wine: see CMakePresets.json.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-builds for 64-bit Windows: the build that the tests on this machine take first.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${MINGW_TRIPLET}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Windows' own DLLs only: the C++ runtime and the thread library go into each executable, without
-# the parts of them that it does not use.
-set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-# No link time in the header: two builds of the same sources give the same executable.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections -Wl,--no-insert-timestamp")
-
-# Test programs run under Wine, on this machine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

@@ -19,8 +19,8 @@ for copy in "$first" "$second"; do
 done
 
 status=0
-for file in build/packages/todays-brimsel-1.0.0-linux-x86_64.tar.gz build/packages/todays-brimsel-1.0.0-windows.zip \
-            build/package-windows/todays-brimsel.exe build/package-linux/todays-brimsel; do
+for file in build/packages/todays-brimsel-1.0.0-linux-x86_64.tar.gz build/packages/todays-brimsel-1.0.0-windows-x86.zip \
+            build/package-windows-x86/todays-brimsel.exe build/package-linux/todays-brimsel; do
     if ! cmp "$first/$file" "$second/$file"; then
         echo "not reproducible: $file differs between $first and $second" >&2
         status=1

@@ -17,6 +17,17 @@ namespace textfile {
 
 enum class FileType { Missing, Regular, Directory, Other };
 
+// The moment by which every wait of one save for another program or copy ends, in milliseconds of
+// the system's steady clock: the waits of a save together stay within one limit, so that a save
+// at the end of a Windows session is done long before the system offers to end the program (5 s).
+struct SaveDeadline {
+    std::uint64_t Milliseconds = 0;
+};
+inline constexpr std::uint64_t SaveWaitMilliseconds = 1500;
+
+// The deadline of a save that starts now.
+SaveDeadline StartSave();
+
 // What stands at `path`; a link counts as what it leads to, a link that leads nowhere as Missing.
 FileType TypeOf(const platform::FilePath& path);
 
@@ -29,9 +40,9 @@ platform::FilePath FinalPath(const platform::FilePath& path);
 
 // Throws ProgramError when the regular file at `path` may not be written or replaced, without
 // keeping others from it: a file that its permissions keep from being written is ReadOnlyFile. On
-// Windows a file that another program holds open without sharing is waited for a short while,
+// Windows a file that another program holds open without sharing is waited for until the deadline,
 // then reported as in use.
-void CheckWritable(const platform::FilePath& path);
+void CheckWritable(const platform::FilePath& path, SaveDeadline deadline);
 
 // An open file, closed when it goes.
 class ByteFile : public ByteSource {
@@ -40,12 +51,13 @@ public:
         Read,  // an existing regular file, from its start; anything else is refused as NotAFile
         // A file made for this one use, for writing, and locked for as long as it is open, so that
         // no other copy of the program takes it for a leftover; fails where anything stands at its
-        // name, and as FileNotFound where another copy removed it before the lock took. On Linux
-        // only its owner may open it until KeepAccessOf() gives it more.
+        // name, and as FileNotFound where another copy removed it before the lock took. The lock
+        // is waited for until the deadline. On Linux only its owner may open it until KeepAccessOf()
+        // gives it more.
         CreateNew,
     };
 
-    ByteFile(const platform::FilePath& path, Mode mode);
+    ByteFile(const platform::FilePath& path, Mode mode, SaveDeadline deadline = {});
     ~ByteFile() override;
     ByteFile(const ByteFile&) = delete;
     ByteFile& operator=(const ByteFile&) = delete;
@@ -74,8 +86,8 @@ private:
 // `to` that is a mount point of its own (a single file mounted into a container), which no rename
 // can replace, is written over in place instead, and `from` is removed; another user's file in a
 // folder with the sticky bit is StickyFolderFile. On Windows a file that another program holds
-// open is waited for a short while, then reported as in use.
-void RenameOver(const platform::FilePath& from, const platform::FilePath& to);
+// open is waited for until the deadline, then reported as in use.
+void RenameOver(const platform::FilePath& from, const platform::FilePath& to, SaveDeadline deadline);
 
 // Removes the file if it is there, and says nothing when it cannot.
 void RemoveFile(const platform::FilePath& path) noexcept;

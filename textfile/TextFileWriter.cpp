@@ -15,13 +15,13 @@ namespace textfile {
 namespace {
 
 // Renaming replaces even a read-only file, so ask first whether the old file may be written.
-void CheckReplaceable(const platform::FilePath& file)
+void CheckReplaceable(const platform::FilePath& file, SaveDeadline deadline)
 {
     if (!EntryExists(file))
         return;
     if (TypeOf(file) != FileType::Regular)
         throw platform::ProgramError(platform::ErrorKind::NotAFile, file);
-    CheckWritable(file);
+    CheckWritable(file, deadline);
 }
 
 // Temporary names are "<stem>.<random part>.tmp", where the stem is the name itself or, for a long
@@ -88,9 +88,9 @@ constexpr int TemporaryNameAttempts = 64;
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
+TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file), deadline_(StartSave())
 {
-    CheckReplaceable(file_);
+    CheckReplaceable(file_, deadline_);
     const bool replaces = EntryExists(file_);
     target_ = replaces ? FinalPath(file_) : file_;
     const platform::FilePath directory = target_.Directory();
@@ -106,7 +106,7 @@ TextFileWriter::TextFileWriter(const platform::FilePath& file) : file_(file)
         if (!lastName && EntryExists(temporary_))
             continue;
         try {
-            bytes_.emplace(temporary_, ByteFile::Mode::CreateNew);
+            bytes_.emplace(temporary_, ByteFile::Mode::CreateNew, deadline_);
         } catch (const platform::ProgramError& error) {
             // The next name is tried; the last name's failure is told.
             if (!lastName)
@@ -160,7 +160,7 @@ void TextFileWriter::Commit()
     try {
         bytes_->Commit();
         // Renamed while still locked, so that no other copy takes it for a leftover meanwhile.
-        RenameOver(temporary_, target_);
+        RenameOver(temporary_, target_, deadline_);
     } catch (const platform::ProgramError& error) {
         throw platform::ProgramError(error.Kind(), file_, error.Detail());
     }

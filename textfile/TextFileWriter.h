@@ -32,6 +32,7 @@ private:
     void KeepAccess();
 
     platform::FilePath file_;    // as the user names it, in every message
+    SaveDeadline deadline_;      // of every wait of this save
     platform::FilePath target_;  // the file that is replaced: `file_`, or what it links to
     platform::FilePath temporary_;
     std::optional<ByteFile> bytes_;

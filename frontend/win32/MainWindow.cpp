@@ -142,10 +142,14 @@ void MainWindow::Create(HINSTANCE instance)
             CreateLabel(instance, id);
     }
     ApplyDpi(WindowDpi(window_));
+    whole_ = true;
 }
 
 void MainWindow::Destroy()
 {
+    // Only the program's own end of a whole window ends its message loop: a half-made window's
+    // WM_QUIT would end the modal loop of the start-up box that says why it failed.
+    whole_ = false;
     if (window_)
         DestroyWindow(window_);
     // The class is this window's: the next window that this process builds registers it anew.
@@ -243,7 +247,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE: return OnSettingChange(wParam, lParam);
     case WM_SIZE: return OnSize(wParam);
     case WM_CLOSE: return OnClose();
-    case WM_QUERYENDSESSION: return TRUE;  // the program asks nothing of the user: the session may end
+    case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wParam != FALSE, lParam);
     case WM_DESTROY: return OnDestroy();
     case WM_NCDESTROY: return OnNcDestroy(wParam, lParam);
@@ -312,7 +316,8 @@ LRESULT MainWindow::OnSize(WPARAM how)
 
 LRESULT MainWindow::OnDestroy()
 {
-    PostQuitMessage(ExitStatus());
+    if (whole_)
+        PostQuitMessage(ExitStatus());
     return 0;
 }
 
@@ -452,15 +457,32 @@ LRESULT MainWindow::OnClose()
     return 0;
 }
 
+// The program asks nothing of the user: the session may end. A session end that comes after an
+// earlier one that did not end the program saves again.
+LRESULT MainWindow::OnQueryEndSession()
+{
+    ResumeAfterSessionEnd();
+    return TRUE;
+}
+
+// The session goes on after all (the user cancelled its end), so the window's close is not spent.
+void MainWindow::ResumeAfterSessionEnd()
+{
+    if (unloadedBySessionEnd_)
+        unloaded_ = unloadedBySessionEnd_ = false;
+}
+
 LRESULT MainWindow::OnEndSession(bool ending, LPARAM how)
 {
-    if (!ending)
+    if (!ending) {
+        ResumeAfterSessionEnd();
         return 0;
+    }
     // Windows ends the process once this message returns: save the place now, as at a close, and
     // only once, though the restart manager may still send a close. Nobody could answer a box now,
     // and it would hold up the end of the session: a failure goes to the error stream only.
     if (!unloaded_) {
-        unloaded_ = true;
+        unloaded_ = unloadedBySessionEnd_ = true;
         app::EndSession(form_, MessageLanguage, WriteErrorLine);
     }
     // The restart manager closes the program and the session goes on: the program ends itself.

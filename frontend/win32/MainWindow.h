@@ -78,6 +78,8 @@ private:
     LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM how);
     LRESULT OnClose();
+    LRESULT OnQueryEndSession();
+    void ResumeAfterSessionEnd();
     LRESULT OnEndSession(bool ending, LPARAM how);
     LRESULT OnDestroy();
     LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
@@ -96,6 +98,10 @@ private:
     bool refitWhenRestored_ = false;
     // Once the close handler has run (at the end of the session, say), a later close only ends.
     bool unloaded_ = false;
+    // It ran at the end of the session, which may yet be cancelled.
+    bool unloadedBySessionEnd_ = false;
+    // Every part of the window is made, and it is not being destroyed by the program's own object.
+    bool whole_ = false;
     // Until then a failure's box has no owner, since a hidden owner would hide it from the taskbar.
     bool shown_ = false;
     app::Form1 form_;

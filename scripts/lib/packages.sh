@@ -9,9 +9,10 @@ RUN_PACKAGES=(
     qt6-wayland
 )
 
-# Cross-building the Windows program.
+# Cross-building the Windows program: for 64-bit Windows, which the tests take first, and for
+# 32-bit Windows, the program that the ZIP carries.
 WINDOWS_BUILD_PACKAGES=(
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 g++-mingw-w64-i686-posix binutils-mingw-w64-i686
 )
 
 # Making the packages: the ZIP, and the commit's time that stands for every file's time.
@@ -39,9 +40,10 @@ TEST_PACKAGES+=(
     libbenchmark-dev
 )
 
-# And those of the Windows build's tests under Wine.
+# And those of the Windows build's tests under Wine; wine32 (from Debian's i386 architecture, which
+# ensure_packages adds) runs the 32-bit program.
 WINDOWS_TEST_PACKAGES=(
-    googletest wine wine64 libfaketime fonts-ipafont-gothic xvfb openbox
+    googletest wine wine64 wine32:i386 libfaketime fonts-ipafont-gothic xvfb openbox
 )
 
 # Those that the desktop tests need besides: the entry's validator and launcher, X tools, the date,

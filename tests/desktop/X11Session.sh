@@ -96,8 +96,9 @@ WaitForExit() {
 StartOnDate() {
     local date=$1 library
     shift
-    library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1 || true)
-    [ -n "$library" ] || Fail "libfaketime is not installed"
+    # The machine's own architecture's, where another's (i386, beside wine32) may stand too.
+    library=/usr/lib/$(uname -m)-linux-gnu/faketime/libfaketime.so.1
+    [ -f "$library" ] || Fail "libfaketime is not installed"
     env LD_PRELOAD="$library" FAKETIME="@$date 12:00:00" "$@" &
     ProgramPid=$!
     TestStarted+=("$ProgramPid")

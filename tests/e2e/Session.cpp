@@ -81,8 +81,11 @@ WindowId Session::WaitForMainWindow()
         seen += " \"" + desktop_->Title(other) + "\"" + (desktop_->IsDialog(other) ? " (dialog)" : "");
     if (program_ && program_->HasExited())
         seen += "; the program has exited with status " + std::to_string(*program_->WaitForExit({}));
+    // What the program and its window system said of the failed start: Wine's own errors among it.
+    const std::string log = FileBytes(sandbox_.WorkDirectory() / "program.log");
     throw std::runtime_error("expected the main window \"" + std::string(Title) + "\" within 15 s; saw" +
-                             (seen.empty() ? " no window" : seen));
+                             (seen.empty() ? " no window" : seen) +
+                             (log.empty() ? std::string() : "; the program's output:\n" + log));
 }
 
 WindowId Session::WaitForMessageBox()

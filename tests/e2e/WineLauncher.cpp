@@ -1,5 +1,7 @@
 #include "tests/e2e/WineLauncher.h"
 
+#include "tests/e2e/Sandbox.h"
+
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -15,12 +17,20 @@ void WineLauncher::Install(const std::filesystem::path& directory) const
 
 namespace {
 
+// Wine's loader of 64-bit programs, which all of the tests' Windows programs are. Debian's `wine`
+// starts the 32-bit loader first where wine32 is installed, which would take the preloaded clock
+// library for a wrong one and say so on the program's error stream.
+constexpr const char* Wine64 = "/usr/lib/wine/wine64";
+
 // `environment` with the settings of a Wine process in `prefix`.
 Environment InPrefix(Environment environment, const std::filesystem::path& prefix)
 {
     const std::pair<const char*, std::string> wineSettings[] = {
         {"WINEPREFIX", prefix.string()},
-        {"WINEDEBUG", "-all"},
+        {"WINELOADER", Wine64},
+        // Wine's own errors, which say why a start failed; beginning with -all, no other channel, and
+        // without Debian's banner of a missing 32-bit Wine.
+        {"WINEDEBUG", "-all,err+all"},
         // Nothing to download or to add to a desktop menu.
         {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"},
         // The clock library would date Wine's own files too, and Wine would take the prefix for stale.
@@ -43,7 +53,7 @@ std::optional<ChildProcess> WineLauncher::StartFileHolder(const std::filesystem:
                       : hold == FileHold::ExclusiveForASecond ? "exclusive:1200"
                                                               : "exclusive";
     // In the file's directory, since a Windows program takes a Linux path for one on its own drive.
-    return ChildProcess({"wine", fileHolder_.string(), name, how},
+    return ChildProcess({Wine64, fileHolder_.string(), name, how},
                         ChildProcess::Options{InPrefix({}, prefix_), directory, output, -1});
 }
 
@@ -51,7 +61,7 @@ std::optional<std::string> WineLauncher::ReadMessageBox(const std::string& title
                                                         const std::filesystem::path& workDirectory) const
 {
     const std::filesystem::path output = workDirectory / "message-box.txt";
-    ChildProcess reader({"wine", boxReader_.string(), title},
+    ChildProcess reader({Wine64, boxReader_.string(), title},
                         ChildProcess::Options{InPrefix({}, prefix_), {}, output, -1});
     const std::optional<int> status = reader.WaitForExit(std::chrono::seconds(15));
     if (status != 0)
@@ -73,11 +83,16 @@ WineLauncher::~WineLauncher()
 
 ChildProcess WineLauncher::Start(const LaunchRequest& request) const
 {
+    // Wine updates a prefix whose stamp differs from its own files' time, which a faked clock moves,
+    // and the start that updates it fails to make its window: the tests' prefixes are never updated.
+    if (FileBytes(prefix_ / ".update-timestamp").rfind("disable", 0) != 0)
+        throw std::runtime_error("the Wine prefix " + prefix_.string() +
+                                 " may be updated at a start: its .update-timestamp does not say \"disable\"");
     const Environment environment = InPrefix(request.environment, prefix_);
 
     // The wine command becomes the Windows process itself, so ending it ends the program.
     std::vector<std::string> command = request.commandPrefix;
-    command.push_back("wine");
+    command.push_back(Wine64);
     command.push_back((request.directory / program_.filename()).string());
     return ChildProcess(command, ChildProcess::Options{environment, request.directory, request.output, -1});
 }

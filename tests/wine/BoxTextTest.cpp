@@ -66,7 +66,7 @@ HWND BoxOfThread(DWORD thread, const std::wstring& caption)
     } search{caption};
     EnumThreadWindows(
         thread,
-        [](HWND window, LPARAM found) {
+        [](HWND window, LPARAM found) CALLBACK -> BOOL {
             auto& search = *reinterpret_cast<Search*>(found);
             wchar_t className[16] = {};
             GetClassNameW(window, className, 16);

@@ -10,7 +10,7 @@ HWND OwnMainWindow()
     HWND found = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM result) {
+        [](HWND window, LPARAM result) CALLBACK -> BOOL {
             wchar_t className[64] = {};
             GetClassNameW(window, className, 64);
             if (std::wstring(className) != win32ui::MainWindowClass)
@@ -22,13 +22,16 @@ HWND OwnMainWindow()
     return found;
 }
 
-void HandleMessages()
+bool HandleMessages()
 {
+    bool quit = false;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        quit = quit || message.message == WM_QUIT;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    return quit;
 }
 
 std::vector<COLORREF> Pixels(HWND window, const RECT& box)

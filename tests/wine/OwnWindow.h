@@ -22,8 +22,9 @@ inline constexpr char DefaultPosition[] = "960\r\n480\r\n";
 // program builds it.
 HWND OwnMainWindow();
 
-// Dispatches this thread's messages until none is left.
-void HandleMessages();
+// Dispatches this thread's messages until none is left; whether a WM_QUIT was among them, which
+// would have ended the program's message loop, or a message box's.
+bool HandleMessages();
 
 // The pixels of `box` of the window's client area as the window holds them at the moment, without
 // handling a message: row by row, COLORREF values.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 #include <windows.h>
 
 #include "ProgramRun.h"
@@ -15,9 +17,16 @@ namespace {
 // that holds up the end of the session.
 constexpr UINT Prompt = 5000;
 
+// A schedule of two entries, and a place that the tests then move the window away from.
+void WriteProgramFiles(const tests::TestDirectory& files)
+{
+    files.Write("nittei.txt", "a\r\nb\r\n");
+    files.Write("ichi.txt", "3000\r\n4500\r\n");
+}
+
 struct SessionEnd {
     const char* Name;
-    LPARAM How;      // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it
+    UINT How;        // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it in their LPARAM
     bool SaveFails;  // a directory stands at ichi.txt by the time the session ends
 };
 
@@ -39,8 +48,7 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
 {
     const SessionEnd& end = GetParam();
     tests::TestDirectory files;
-    files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "3000\r\n4500\r\n");
+    WriteProgramFiles(files);
     ProgramRun program(files, SW_SHOWNORMAL);
     const HWND window = program.Window();
     ASSERT_NE(window, nullptr) << program.ErrorOutput();
@@ -54,9 +62,12 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
     }
 
     DWORD_PTR answer = 0;
-    ASSERT_NE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, end.How, SMTO_NORMAL, Prompt, &answer), 0);
+    ASSERT_NE(
+        SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, static_cast<LPARAM>(end.How), SMTO_NORMAL, Prompt, &answer),
+        0);
     EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "expected the program to let the session end";
-    EXPECT_NE(SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, end.How, SMTO_NORMAL, Prompt, &answer), 0)
+    EXPECT_NE(
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, static_cast<LPARAM>(end.How), SMTO_NORMAL, Prompt, &answer), 0)
         << "expected the end of the session to return at once";
     EXPECT_FALSE(program.ShowsABox()) << "nobody can answer a box at the end of a session";
 
@@ -84,6 +95,41 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
 
 INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest, ::testing::ValuesIn(SessionEnds),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A session end that the user cancels, before or after the program was told that the session
+// ends: the program goes on, and its next close saves the place where the window then stands.
+struct CancelledEnd {
+    const char* Name;
+    std::vector<std::pair<UINT, WPARAM>> Messages;  // the session's messages, in their order
+};
+
+TEST(CancelledSessionEndTest, TheNextCloseSavesWhereTheWindowThenStands)
+{
+    const CancelledEnd ends[] = {
+        {"cancelled before its end", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, FALSE}}},
+        {"cancelled after its end", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}, {WM_ENDSESSION, FALSE}}},
+        {"cancelled after its end without a word, and another session end begins",
+         {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}, {WM_QUERYENDSESSION, 0}}},
+    };
+    for (const CancelledEnd& end : ends) {
+        SCOPED_TRACE(end.Name);
+        tests::TestDirectory files;
+        WriteProgramFiles(files);
+        ProgramRun program(files, SW_SHOWNORMAL);
+        const HWND window = program.Window();
+        ASSERT_NE(window, nullptr) << program.ErrorOutput();
+        DWORD_PTR answer = 0;
+        for (const auto& [message, ending] : end.Messages)
+            ASSERT_NE(SendMessageTimeoutW(window, message, ending, static_cast<LPARAM>(ENDSESSION_LOGOFF), SMTO_NORMAL,
+                                          Prompt, &answer),
+                      0);
+
+        SetWindowPos(window, nullptr, 150, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WaitForExit(Prompt), 0u);
+        EXPECT_EQ(files.Read("ichi.txt"), "1500\r\n2250\r\n") << "top 100, left 150 pixels in twips";
+    }
+}
 
 }  // namespace
 }  // namespace winetests

@@ -11,6 +11,7 @@
 
 #include "OwnWindow.h"
 #include "app/WindowDescription.h"
+#include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MainWindowClass.h"
 #include "platform/ErrorMessage.h"
 #include "textfile/win32/WideText.h"
@@ -49,6 +50,34 @@ public:
 private:
     HHOOK hook_ = nullptr;
 };
+
+struct BoxFinding {
+    bool Showed = false;
+    HWND Owner = nullptr;
+};
+
+// Runs `action` while another thread waits for the program's message box, notes its owner and
+// dismisses it.
+template <typename Action>
+BoxFinding WatchingForTheBox(Action action)
+{
+    std::atomic<bool> showed = false;
+    std::atomic<HWND> owner = nullptr;
+    std::thread watch([&] {
+        const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
+        for (int attempt = 0; attempt < 1000 && !showed; ++attempt) {
+            if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
+                owner = GetWindow(box, GW_OWNER);
+                showed = true;
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }
+            Sleep(10);
+        }
+    });
+    action();
+    watch.join();
+    return {showed, owner};
+}
 
 struct Refusal {
     const char* Name;
@@ -89,6 +118,7 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
     if (refusal.ClassTaken) {
         ASSERT_NE(RegisterClassExW(&taken), 0);
     }
+    std::string message;
     {
         std::optional<RefusedWindows> refused;
         if (refusal.RefusedClass)
@@ -97,13 +127,16 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
             win32ui::MainWindow window(instance, clock, directory);
             ADD_FAILURE() << "expected the window to fail";
         } catch (const platform::ProgramError& error) {
-            EXPECT_EQ(platform::ErrorMessage(error, platform::Language::English),
-                      std::string("The window system cannot create the program's window\n") + refusal.Note);
+            message = platform::ErrorMessage(error, platform::Language::English);
         }
     }
+    EXPECT_EQ(message, std::string("The window system cannot create the program's window\n") + refusal.Note);
     if (refusal.ClassTaken)
         UnregisterClassW(taken.lpszClassName, instance);
-    HandleMessages();
+    // As the program's start shows it, once the window system makes windows again.
+    const BoxFinding box = WatchingForTheBox([&] { win32ui::ShowFatalErrorBox(nullptr, message); });
+    EXPECT_TRUE(box.Showed) << "expected the box to stay until it is dismissed";
+    EXPECT_FALSE(HandleMessages()) << "expected no WM_QUIT left behind by the half-made window";
     EXPECT_EQ(OwnMainWindow(), nullptr) << "expected no window left of the failed one";
 
     // Nothing that the failure left in the process keeps the next window from being made.
@@ -113,34 +146,6 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
 
 INSTANTIATE_TEST_SUITE_P(Refusals, WindowCreationTest, ::testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-struct BoxFinding {
-    bool Showed = false;
-    HWND Owner = nullptr;
-};
-
-// Runs `action` while another thread waits for the program's message box, notes its owner and
-// dismisses it.
-template <typename Action>
-BoxFinding WatchingForTheBox(Action action)
-{
-    std::atomic<bool> showed = false;
-    std::atomic<HWND> owner = nullptr;
-    std::thread watch([&] {
-        const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
-        for (int attempt = 0; attempt < 1000 && !showed; ++attempt) {
-            if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
-                owner = GetWindow(box, GW_OWNER);
-                showed = true;
-                PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            }
-            Sleep(10);
-        }
-    });
-    action();
-    watch.join();
-    return {showed, owner};
-}
 
 // Owned by a hidden window, the box would have no taskbar button, and be lost behind other windows.
 TEST(FailureBoxTest, BeforeTheWindowHasShownTheBoxHasNoOwner)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ends what make-wine-prefix.sh PREFIX started: every process of the prefix, and its desktop's
-# X server.
+# X server; then removes the prefix, which the next run makes afresh (with Wine's 32-bit side it
+# takes over a gigabyte, and a run makes several).
 set -uo pipefail
 prefix=$1
 if [ -d "$prefix" ]; then
@@ -12,4 +13,5 @@ if [ -f "$prefix.desktop/xvfb.pid" ]; then
     kill "$(cat "$prefix.desktop/xvfb.pid")" 2>/dev/null
     rm -f "$prefix.desktop/xvfb.pid"
 fi
+rm -rf "$prefix" "$prefix.desktop"
 exit 0

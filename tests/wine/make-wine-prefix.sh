@@ -61,3 +61,5 @@ DISPLAY=:$(head -n 1 "$prefix.desktop/display") setsid wine explorer.exe /deskto
 # Wine's background processes start with the first program: start them here too, away from the
 # tests' output, and wait until they are up.
 wine cmd /c exit </dev/null >/dev/null 2>&1
+# Nothing above may have made the prefix one that Wine updates (see wine-run.sh).
+[ "$(cat "$prefix/.update-timestamp")" = disable ] || { echo "the prefix $prefix would be updated at a start" >&2; exit 1; }

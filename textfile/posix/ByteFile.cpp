@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,16 +80,22 @@ bool LockWholeFile(int descriptor, short type)
     return fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
-// Another copy that checks the new file for a leftover holds its lock for a moment only; one that
-// holds it longer is not waited for, so that no save hangs.
-bool LockWaiting(int descriptor)
+std::uint64_t SteadyMilliseconds()
 {
-    constexpr int Attempts = 400;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
+}
+
+// Another copy that checks the new file for a leftover holds its lock for a moment only; one that
+// holds it past the save's deadline is not waited for, so that no save hangs.
+bool LockWaiting(int descriptor, SaveDeadline deadline)
+{
     const timespec pause{0, 5'000'000};
-    for (int attempt = 0;; ++attempt) {
+    for (;;) {
         if (LockWholeFile(descriptor, F_WRLCK))
             return true;
-        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || attempt + 1 == Attempts)
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || SteadyMilliseconds() >= deadline.Milliseconds)
             return false;
         nanosleep(&pause, nullptr);
     }
@@ -196,6 +203,11 @@ void WriteOver(const platform::FilePath& from, const platform::FilePath& to)
 
 }  // namespace
 
+SaveDeadline StartSave()
+{
+    return {SteadyMilliseconds() + SaveWaitMilliseconds};
+}
+
 FileType TypeOf(const platform::FilePath& path)
 {
     struct stat status;
@@ -222,7 +234,7 @@ platform::FilePath FinalPath(const platform::FilePath& path)
     return final;
 }
 
-void CheckWritable(const platform::FilePath& path)
+void CheckWritable(const platform::FilePath& path, SaveDeadline)
 {
     const int descriptor = OpenRetrying(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     // The file stands, so its folders may be searched: what denies the access is the file's own
@@ -234,13 +246,13 @@ void CheckWritable(const platform::FilePath& path)
     close(descriptor);
 }
 
-ByteFile::ByteFile(const platform::FilePath& path, Mode mode) : path_(path), mode_(mode)
+ByteFile::ByteFile(const platform::FilePath& path, Mode mode, SaveDeadline deadline) : path_(path), mode_(mode)
 {
     const int descriptor = OpenRetrying(path_, OpenFlags(mode));
     if (descriptor < 0)
         ThrowFromErrno(errno, path_, FailureOf(mode));
     handle_ = descriptor;
-    if (mode == Mode::CreateNew && !(LockWaiting(descriptor) && StillNamed(descriptor, path_))) {
+    if (mode == Mode::CreateNew && !(LockWaiting(descriptor, deadline) && StillNamed(descriptor, path_))) {
         close(descriptor);
         handle_ = -1;
         throw platform::ProgramError(platform::ErrorKind::FileNotFound, path_);
@@ -312,7 +324,7 @@ void ByteFile::Commit()
         ThrowFromErrno(errno, path_, FailureOf(mode_));
 }
 
-void RenameOver(const platform::FilePath& from, const platform::FilePath& to)
+void RenameOver(const platform::FilePath& from, const platform::FilePath& to, SaveDeadline)
 {
     if (std::rename(from.Text().c_str(), to.Text().c_str()) == 0)
         return;

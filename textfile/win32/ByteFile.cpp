@@ -6,13 +6,15 @@
 // After windows.h, which it needs.
 #include <ntsecapi.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
+#include "textfile/win32/ErrorKindOf.h"
 #include "textfile/win32/LongPath.h"
+#include "textfile/win32/RenameInformation.h"
+#include "textfile/win32/SaveWaits.h"
 #include "textfile/win32/WideText.h"
 
 namespace textfile {
@@ -39,18 +41,7 @@ std::string SystemMessage(DWORD error)
 
 [[noreturn]] void ThrowFromError(DWORD error, const platform::FilePath& file, platform::ErrorKind otherwise)
 {
-    platform::ErrorKind kind = otherwise;
-    switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: kind = platform::ErrorKind::FileNotFound; break;
-    case ERROR_ACCESS_DENIED: kind = platform::ErrorKind::AccessDenied; break;
-    case ERROR_WRITE_PROTECT: kind = platform::ErrorKind::ReadOnlyFileSystem; break;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: kind = platform::ErrorKind::InUse; break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: kind = platform::ErrorKind::DiskFull; break;
-    default: break;
-    }
+    const platform::ErrorKind kind = ErrorKindOf(error, otherwise);
     throw platform::ProgramError(
         kind, file, kind == otherwise ? platform::SystemText(SystemMessage(error)) : platform::BilingualText());
 }
@@ -70,49 +61,10 @@ bool HeldByAnother(DWORD error)
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-// Scanners, indexers, backup and sync tools hold a file open for moments at a time, often for
-// seconds: an operation that meets one is tried again for this long before the file is reported as
-// in use. The window answers no message meanwhile; Windows calls it "Not responding" only after 5 s.
-constexpr ULONGLONG InUseWaitMilliseconds = 2000;
+// Scanners, indexers, backup and sync tools hold a file open for moments at a time: an operation
+// that meets one is tried again at this pause until the save's deadline, and then the file is
+// reported as in use. The window answers no message meanwhile.
 constexpr DWORD InUseRetryMilliseconds = 20;
-
-// Runs `attempt` until it succeeds, or until it fails with an error for which `retry` does not
-// hold, or until the wait for another program is over; returns the last error, or 0.
-template <typename Attempt, typename Retry>
-DWORD RetryWhileHeld(Attempt attempt, Retry retry)
-{
-    const ULONGLONG deadline = GetTickCount64() + InUseWaitMilliseconds;
-    for (;;) {
-        if (attempt())
-            return 0;
-        const DWORD error = GetLastError();
-        if (!retry(error) || GetTickCount64() >= deadline)
-            return error;
-        Sleep(InUseRetryMilliseconds);
-    }
-}
-
-// A lock on every byte the file may ever hold. Wine's server also takes it as a record lock on the
-// Linux file, which the Linux build's own locks on its temporary files meet.
-bool LockWholeFile(HANDLE handle, DWORD flags)
-{
-    OVERLAPPED start{};
-    return LockFileEx(handle, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &start);
-}
-
-// Another copy that checks the new file for a leftover holds its lock for a moment only; one that
-// holds it longer is not waited for, so that no save hangs.
-bool LockWaiting(HANDLE handle)
-{
-    constexpr int Attempts = 400;
-    for (int attempt = 0;; ++attempt) {
-        if (LockWholeFile(handle, LOCKFILE_EXCLUSIVE_LOCK))
-            return true;
-        if (GetLastError() != ERROR_LOCK_VIOLATION || attempt + 1 == Attempts)
-            return false;
-        Sleep(5);
-    }
-}
 
 // Whether the open file still has its name: the Linux build, under Wine, may have taken it for a
 // leftover and removed it before it was locked.
@@ -144,17 +96,6 @@ std::wstring ResolvedName(HANDLE handle)
     }
 }
 
-// FILE_RENAME_INFO with its flags, which mingw-w64 declares only for Windows 10 1607 on.
-struct RenameInformation {
-    DWORD Flags;
-    HANDLE RootDirectory;
-    DWORD FileNameLength;
-    WCHAR FileName[1];
-};
-constexpr auto FileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
-constexpr DWORD ReplaceIfExists = 0x1;
-constexpr DWORD PosixSemantics = 0x2;
-
 // Moves `source` over `target` as POSIX's rename does, which replaces a file that another program
 // holds open where it shares deleting; false where it fails, or where the system (before Windows
 // 10 1607, or on a file system without it) does not offer it.
@@ -165,19 +106,19 @@ bool RenamePosix(const std::wstring& source, const std::wstring& target)
                     nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
-    std::vector<unsigned char> buffer(offsetof(RenameInformation, FileName) + nameBytes + sizeof(wchar_t));
-    auto* information = reinterpret_cast<RenameInformation*>(buffer.data());
-    information->Flags = ReplaceIfExists | PosixSemantics;
-    information->RootDirectory = nullptr;
-    information->FileNameLength = static_cast<DWORD>(nameBytes);
-    std::copy(target.begin(), target.end(), information->FileName);
+    std::vector<unsigned char> request = PosixRenameRequest(target);
     const bool renamed =
-        SetFileInformationByHandle(handle, FileRenameInfoEx, information, static_cast<DWORD>(buffer.size()));
+        SetFileInformationByHandle(handle, FileRenameInfoEx, request.data(), static_cast<DWORD>(request.size()));
     const DWORD error = GetLastError();
     CloseHandle(handle);
     SetLastError(error);
     return renamed;
+}
+
+bool HasReadOnlyAttribute(const platform::FilePath& path)
+{
+    const DWORD attributes = GetFileAttributesW(NativeName(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 }  // namespace
@@ -216,14 +157,20 @@ platform::FilePath FinalPath(const platform::FilePath& path)
     return target == name ? path : platform::FilePath(WideToUtf8(target));
 }
 
-void CheckWritable(const platform::FilePath& path)
+void CheckWritable(const platform::FilePath& path, SaveDeadline deadline)
 {
+    // Windows denies writing or replacing a file with the read-only attribute to everyone, whatever
+    // the rights of the file and its folder (Wine, as root, would write it): the user clears the
+    // attribute, and the folder is not to blame.
+    if (HasReadOnlyAttribute(path))
+        throw platform::ProgramError(platform::ErrorKind::ReadOnlyFile, path);
     // Opened with every kind of sharing, so that the test keeps no other program from the file. The
     // save renames over the file, which takes the right to delete it (given by the file, or by
     // its folder's right to delete what it holds): a folder that lets files be written but not
     // deleted fails here, as denied, and not at the rename.
     HANDLE handle = INVALID_HANDLE_VALUE;
-    const DWORD error = RetryWhileHeld(
+    const DWORD error = RetryUntil(
+        deadline, InUseRetryMilliseconds,
         [&] {
             handle = CreateFileW(NativeName(path).c_str(), GENERIC_WRITE | DELETE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -238,7 +185,7 @@ void CheckWritable(const platform::FilePath& path)
     CloseHandle(handle);
 }
 
-ByteFile::ByteFile(const platform::FilePath& path, Mode mode) : path_(path), mode_(mode)
+ByteFile::ByteFile(const platform::FilePath& path, Mode mode, SaveDeadline deadline) : path_(path), mode_(mode)
 {
     const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE;
     const DWORD creation = mode == Mode::CreateNew ? CREATE_NEW : OPEN_EXISTING;
@@ -251,7 +198,7 @@ ByteFile::ByteFile(const platform::FilePath& path, Mode mode) : path_(path), mod
     if (handle == INVALID_HANDLE_VALUE)
         ThrowFromError(GetLastError(), path_, FailureOf(mode));
     handle_ = reinterpret_cast<std::intptr_t>(handle);
-    if (mode == Mode::CreateNew && !(LockWaiting(handle) && StillNamed(handle))) {
+    if (mode == Mode::CreateNew && !(LockWaiting(handle, deadline) && StillNamed(handle))) {
         CloseHandle(handle);
         handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
         throw platform::ProgramError(platform::ErrorKind::FileNotFound, path_);
@@ -301,17 +248,19 @@ void ByteFile::Commit()
         ThrowFromError(GetLastError(), path_, FailureOf(mode_));
 }
 
-void RenameOver(const platform::FilePath& from, const platform::FilePath& to)
+void RenameOver(const platform::FilePath& from, const platform::FilePath& to, SaveDeadline deadline)
 {
     const std::wstring source = NativeName(from);
     const std::wstring target = NativeName(to);
     // A file that another program holds open cannot be replaced by MoveFileExW, even where it
     // shares deleting; CheckWritable() has found it writable by then, so a denied access is that
     // other program.
-    const DWORD error = RetryWhileHeld(
+    const DWORD error = RetryUntil(
+        deadline, InUseRetryMilliseconds,
         [&] {
             return RenamePosix(source, target) ||
-                   MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+                   (FallBackFromPosixRename(GetLastError()) &&
+                    MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
         },
         [](DWORD error) { return HeldByAnother(error) || error == ERROR_ACCESS_DENIED; });
     if (error == 0)

@@ -1,0 +1,112 @@
+// The Windows save's waits for other programs and copies, which together end at the save's one
+// deadline: the pause before each attempt, a lock that another copy holds for a moment at the new
+// temporary file, and one that it keeps; and a read-only file, which no wait helps.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+
+#include "FakeHost.h"
+#include "ProgramErrorMatcher.h"
+#include "RecordingWindow.h"
+#include "TestFiles.h"
+#include "placement/SavePosition.h"
+#include "platform/ErrorMessage.h"
+#include "textfile/win32/SaveWaits.h"
+
+namespace {
+
+struct PauseCase {
+    const char* name;
+    ULONGLONG now;
+    DWORD expected;
+};
+
+TEST(SaveWaitsTest, PausesNoLongerThanTheDeadlineLeavesAndStopsThere)
+{
+    const textfile::SaveDeadline deadline{10'000};
+    const PauseCase cases[] = {
+        {"long before", 1'000, 20},
+        {"as long before as the pause", 9'980, 20},
+        {"less than a pause before", 9'993, 7},
+        {"at the deadline", 10'000, 0},
+        {"past it", 12'000, 0},
+    };
+    for (const PauseCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(textfile::PauseBeforeRetry(test.now, deadline, 20), test.expected);
+    }
+}
+
+// A file in the test's directory, open twice: the second handle's locks meet the first's.
+class LockedFile {
+public:
+    explicit LockedFile(const tests::TestDirectory& files)
+    {
+        files.Write("held.tmp", "");
+        const std::wstring name = (files.Path() / "held.tmp").wstring();
+        for (HANDLE& handle : handles_)
+            handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    ~LockedFile()
+    {
+        for (HANDLE handle : handles_)
+            CloseHandle(handle);
+    }
+    HANDLE Holder() const { return handles_[0]; }
+    HANDLE Saver() const { return handles_[1]; }
+
+private:
+    HANDLE handles_[2];
+};
+
+TEST(SaveWaitsTest, TheNewFilesLockWaitsForAnotherCopysBriefLock)
+{
+    tests::TestDirectory files;
+    const LockedFile file(files);
+    ASSERT_TRUE(textfile::LockWholeFile(file.Holder(), 0)) << "a checker's shared lock";
+    // Released after a few of the lock's attempts, as a copy that checks for leftovers does.
+    std::thread checker([&] {
+        Sleep(120);
+        OVERLAPPED start{};
+        UnlockFileEx(file.Holder(), 0, MAXDWORD, MAXDWORD, &start);
+    });
+    const bool locked = textfile::LockWaiting(file.Saver(), textfile::StartSave());
+    checker.join();
+    EXPECT_TRUE(locked);
+}
+
+TEST(SaveWaitsTest, ALockKeptPastTheDeadlineIsGivenUpAtTheDeadline)
+{
+    tests::TestDirectory files;
+    const LockedFile file(files);
+    ASSERT_TRUE(textfile::LockWholeFile(file.Holder(), LOCKFILE_EXCLUSIVE_LOCK));
+    const textfile::SaveDeadline deadline{GetTickCount64() + 300};
+    EXPECT_FALSE(textfile::LockWaiting(file.Saver(), deadline));
+    EXPECT_GE(GetTickCount64(), deadline.Milliseconds) << "given up before the deadline";
+}
+
+TEST(SaveWaitsTest, AReadOnlyFileIsReportedAsSuchWithItsRemedy)
+{
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    const std::wstring name = (files.Path() / "ichi.txt").wstring();
+    ASSERT_TRUE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY));
+    tests::RecordingWindow window;
+    const auto save = [&] { placement::SavePosition(window, tests::FixedDirectory(files.Path())); };
+    const platform::BilingualText remedy = platform::NoteText(platform::ErrorNote::FileNotWritable);
+    EXPECT_THAT(save,
+                tests::Raises(testing::AllOf(
+                    tests::IsError(platform::ErrorKind::ReadOnlyFile, tests::FilePathOf(files.Path() / "ichi.txt")),
+                    testing::Property("Detail", &platform::ProgramError::Detail, remedy))));
+    SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
+}
+
+}  // namespace
