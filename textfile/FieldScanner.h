@@ -13,12 +13,13 @@ namespace textfile {
 // skipped. A field that begins with a double quote runs to the next double quote, or to the end of
 // its line where that quote is missing, and may hold commas; what stands between its closing quote
 // and its delimiter is dropped. An unquoted field loses the blanks at its end. A byte 0x1A (the
-// end-of-file mark of old editors) ends the text. Works on bytes: none of these delimiters can be
-// the second byte of a double-byte character in code page 932.
+// end-of-file mark of old editors) ends the text. Works on bytes, in either form of the source:
+// none of these delimiters can be a byte of a UTF-8 sequence or the second byte of a double-byte
+// character in code page 932.
 //
-// A text field keeps at most KeptBytes of its bytes, cut after a whole code page 932 character,
-// and a number field only what decides its value; both read past the rest without keeping it, so
-// that a field of any length costs no memory.
+// A text field keeps at most KeptBytes of its bytes, cut after a whole character of the source's
+// form, and a number field only what decides its value; both read past the rest without keeping
+// it, so that a field of any length costs no memory.
 class FieldScanner {
 public:
     static constexpr int EndOfText = -1;

@@ -44,7 +44,7 @@ auto Reporting(const platform::FilePath& file, Read read)
 }  // namespace
 
 TextFileReader::TextFileReader(const platform::FilePath& file)
-    : file_(file), bytes_(RegularFile(file_), ByteFile::Mode::Read), scanner_(bytes_)
+    : file_(file), bytes_(RegularFile(file_), ByteFile::Mode::Read), text_(bytes_), scanner_(text_)
 {
 }
 
@@ -63,7 +63,7 @@ std::string TextFileReader::ReadField()
 {
     return Reporting(file_, [this] {
         ThrowIfAtEnd();
-        return scanner_.ReadText();
+        return text_.Decoded(scanner_.ReadText(), FieldScanner::KeptBytes);
     });
 }
 
