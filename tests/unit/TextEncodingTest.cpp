@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BytesInMemory.h"
+#include "EncodedSeasons.h"
 #include "TestFiles.h"
 #include "schedule/ReadSchedule.h"
 #include "textfile/Cp932Text.h"
@@ -27,17 +28,6 @@ std::string Repeated(std::string_view piece, std::size_t count)
     return text;
 }
 
-// UTF-16 with its mark; the text is given as UTF-16 already.
-std::string Utf16(std::u16string_view text, bool bigEndian)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-}
-
 std::vector<std::string> Entries(const std::string& bytes)
 {
     const tests::TestDirectory directory;
@@ -50,34 +40,11 @@ std::vector<std::string> Entries(const std::string& bytes)
     return read;
 }
 
-// Lines with commas, a quoted field, blanks, a tab, half-width katakana and the characters whose
-// second byte in code page 932 is 0x5C (表, ソ, 能), and a backslash of its own.
-#define SEASON "4/7(火) ｵｳﾙｽﾞ,表\r\n\"ソ能, 市民\"\r\n  試合なし  \r\n\r\n4/8(水)\t ,\"a\"b\r\nC:\\x\r\n"
-const std::string SeasonInCp932 =
-    "4/7(\x89\xce) \xb5\xb3\xd9\xbd\xde,\x95\x5c\r\n"
-    "\"\x83\x5c\x94\x5c, \x8e"
-    "s\x96\xaf\"\r\n"
-    "  \x8e\x8e\x8d\x87\x82\xc8\x82\xb5  \r\n\r\n"
-    "4/8(\x90\x85)\t ,\"a\"b\r\n"
-    "C:\\x\r\n";
-const std::vector<std::string> SeasonEntries = {"4/7(火) ｵｳﾙｽﾞ", "表", "ソ能, 市民", "試合なし", "",
-                                                "4/8(水)",       "a",  "C:\\x"};
-
 TEST(TextEncoding, TheSameSeasonInEveryEncodingGivesTheSameEntries)
 {
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
-        {"code page 932", SeasonInCp932},
-        {"UTF-8", SEASON},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" SEASON},
-        {"UTF-16 little endian", Utf16(u"" SEASON, false)},
-        {"UTF-16 big endian", Utf16(u"" SEASON, true)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Entries(c.bytes), SeasonEntries);
+    for (const tests::EncodedSeason& season : tests::EncodedSeasons()) {
+        SCOPED_TRACE(season.name);
+        EXPECT_EQ(Entries(season.bytes), tests::EncodedSeasonEntries);
     }
 }
 
@@ -143,7 +110,7 @@ TEST(TextEncoding, ShowsEveryCharacterAndAnInvalidSequenceAsOneReplacement)
         std::vector<std::string> entries;
     } cases[] = {
         {"beyond code page 932 in UTF-8", "⚾,𠮷,①\r\n", {"⚾", "𠮷", "①"}},
-        {"beyond code page 932 in UTF-16", Utf16(u"⚾,𠮷,①\r\n", false), {"⚾", "𠮷", "①"}},
+        {"beyond code page 932 in UTF-16", tests::Utf16WithMark(u"⚾,𠮷,①\r\n", false), {"⚾", "𠮷", "①"}},
         {"the mark is no part of the first entry",
          "\xEF\xBB\xBF"
          "a\r\n",
@@ -210,7 +177,8 @@ TEST(TextEncoding, ALongEntryKeepsItsStartCutAfterAWholeCharacter)
     } cases[] = {
         {"four bytes a character in UTF-8", "a" + Repeated(yoshi, 2000) + "\r\nb\r\n",
          "a" + Repeated(yoshi, Kept / 4 - 1)},
-        {"a surrogate pair in UTF-16", Utf16(yoshis + u"\r\nb\r\n", false), "a" + Repeated(yoshi, Kept / 4 - 1)},
+        {"a surrogate pair in UTF-16", tests::Utf16WithMark(yoshis + u"\r\nb\r\n", false),
+         "a" + Repeated(yoshi, Kept / 4 - 1)},
         {"three bytes a character in UTF-8", "ab" + Repeated(hyo, 2000) + "\r\nb\r\n",
          "ab" + Repeated(hyo, (Kept - 2) / 3)},
         {"code page 932", "a" + Repeated("\x95\x5c", 3000) + "\r\nb\r\n", "a" + Repeated(hyo, (Kept - 1) / 3)},
