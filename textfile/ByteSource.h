@@ -5,9 +5,6 @@
 
 namespace textfile {
 
-// The form of the bytes that a source hands on: code page 932 as the file holds it, or UTF-8.
-enum class TextForm { Cp932, Utf8 };
-
 // Where a scanner takes its bytes from, a piece at a time.
 class ByteSource {
 public:
@@ -15,10 +12,6 @@ public:
 
     // Copies the next bytes, at most `size` of them, to `buffer`; returns how many, 0 at the end.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
-
-    // The form of the bytes handed on so far; a source that decides it as it reads may change it
-    // from one Read to the next while it has handed on nothing but ASCII, which both forms share.
-    virtual TextForm Form() const { return TextForm::Cp932; }
 };
 
 // A source that can go back: the decision of a text's encoding reads ahead and returns.

@@ -113,7 +113,7 @@ std::string FieldScanner::ReadText()
         ReadQuoted(keepStart);
     else
         TakeWhile([](int c) { return !EndsField(c); }, keepStart);
-    if (dropped && source_.Form() == TextForm::Utf8)
+    if (dropped && form_ == Form::Utf8)
         DropCutCharacter(text);
     else if (dropped)
         CutCp932Character(text);

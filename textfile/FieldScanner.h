@@ -23,10 +23,14 @@ namespace textfile {
 class FieldScanner {
 public:
     static constexpr int EndOfText = -1;
-    // More than any control of the window shows: a row of the list shows fewer than 100 characters.
+    // More than any control of the window shows: a row of the list shows fewer than 100 characters,
+    // and 4096 bytes of UTF-8 hold at least 1024 characters, 1365 of Japanese.
     static constexpr std::size_t KeptBytes = 4096;
 
-    explicit FieldScanner(ByteSource& source) : source_(source) {}
+    // The bytes of a text: code page 932 as a file holds it, or UTF-8 (TextDecoder).
+    enum class Form { Cp932, Utf8 };
+
+    explicit FieldScanner(ByteSource& source, Form form = Form::Cp932) : source_(source), form_(form) {}
 
     bool AtEnd();
 
@@ -63,6 +67,7 @@ private:
     void SkipDelimiter();
 
     ByteSource& source_;
+    Form form_;
     std::array<char, 4096> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;

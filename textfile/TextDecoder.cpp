@@ -18,11 +18,6 @@ bool StartsWith(std::string_view bytes, std::string_view mark)
     return bytes.substr(0, mark.size()) == mark;
 }
 
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 void TextDecoder::Fill()
@@ -100,7 +95,7 @@ bool TextDecoder::DecodeMore()
     outputNext_ = 0;
     std::size_t taken = input.size();
     switch (encoding_) {
-    case TextEncoding::Cp932: output_.assign(input); break;
+    case TextEncoding::Cp932: taken = DecodeCp932(input, fileEnded_, output_); break;
     case TextEncoding::Utf8: taken = DecodeUtf8(input, fileEnded_, output_); break;
     case TextEncoding::Utf16LittleEndian: taken = DecodeUtf16(input, false, fileEnded_, output_); break;
     case TextEncoding::Utf16BigEndian: taken = DecodeUtf16(input, true, fileEnded_, output_); break;
@@ -119,21 +114,6 @@ std::size_t TextDecoder::Read(char* buffer, std::size_t size)
     std::memcpy(buffer, output_.data() + outputNext_, count);
     outputNext_ += count;
     return count;
-}
-
-TextForm TextDecoder::Form() const
-{
-    return encoding_ == TextEncoding::Cp932 ? TextForm::Cp932 : TextForm::Utf8;
-}
-
-std::string TextDecoder::Decoded(std::string field, std::size_t limit) const
-{
-    if (encoding_ != TextEncoding::Cp932 || IsAscii(field))
-        return field;
-    std::string text;
-    AppendCp932(field, text);
-    KeepUtf8Head(text, limit);
-    return text;
 }
 
 }  // namespace textfile

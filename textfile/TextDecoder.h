@@ -19,22 +19,17 @@ enum class TextEncoding { Cp932, Utf8, Utf16LittleEndian, Utf16BigEndian };
 // by reading ahead from there to the end and coming back: a file of any length costs no more
 // memory than a short one, and a text of ASCII alone is read no further than its reader asks.
 //
-// Code page 932 passes as the file holds it, in TextForm::Cp932: its fields are split on its bytes
-// and decoded one by one (Decoded). The delimiters cannot be the second byte of one of its
-// characters, so that the fields are the same, while a decoder that took a lead byte and the line
-// end after it for one character could not move a line end.
+// Whatever the encoding, the fields are the same as those of code page 932 split on its bytes:
+// the characters that delimit them stay the characters they were, and no decoder takes one of them
+// into a character beside it.
 class TextDecoder : public ByteSource {
 public:
     explicit TextDecoder(SeekableSource& file) : file_(file) {}
 
     std::size_t Read(char* buffer, std::size_t size) override;
-    TextForm Form() const override;
 
     // As far as it is decided: code page 932 while the text has been ASCII alone.
     TextEncoding Encoding() const { return encoding_; }
-
-    // A field of the text handed on, as UTF-8 of at most `limit` bytes, cut after a whole character.
-    std::string Decoded(std::string field, std::size_t limit) const;
 
 private:
     // Tops the input up to a full buffer, or to the end of the file.

@@ -44,7 +44,10 @@ auto Reporting(const platform::FilePath& file, Read read)
 }  // namespace
 
 TextFileReader::TextFileReader(const platform::FilePath& file)
-    : file_(file), bytes_(RegularFile(file_), ByteFile::Mode::Read), text_(bytes_), scanner_(text_)
+    : file_(file),
+      bytes_(RegularFile(file_), ByteFile::Mode::Read),
+      text_(bytes_),
+      scanner_(text_, FieldScanner::Form::Utf8)
 {
 }
 
@@ -63,7 +66,7 @@ std::string TextFileReader::ReadField()
 {
     return Reporting(file_, [this] {
         ThrowIfAtEnd();
-        return text_.Decoded(scanner_.ReadText(), FieldScanner::KeptBytes);
+        return scanner_.ReadText();
     });
 }
 

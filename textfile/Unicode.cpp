@@ -1,5 +1,7 @@
 #include "textfile/Unicode.h"
 
+#include <algorithm>
+
 namespace textfile {
 
 namespace {
@@ -9,25 +11,6 @@ constexpr char EndOfFileMark = 0x1A;
 unsigned char Byte(std::string_view bytes, std::size_t index)
 {
     return static_cast<unsigned char>(bytes[index]);
-}
-
-void AppendUtf8(char32_t code, std::string& out)
-{
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 // The length of the sequence that `lead` begins, 0 for a byte that begins none.
@@ -64,6 +47,26 @@ bool IsContinuation(unsigned char c)
 
 }  // namespace
 
+char* PutUtf8(char32_t code, char* out)
+{
+    if (code < 0x80) {
+        *out++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
 Utf8Step NextUtf8(std::string_view bytes)
 {
     const unsigned char lead = Byte(bytes, 0);
@@ -82,29 +85,31 @@ Utf8Step NextUtf8(std::string_view bytes)
 
 std::size_t DecodeUtf8(std::string_view bytes, bool atEnd, std::string& out)
 {
-    std::size_t next = 0;
+    // Valid text goes on in runs, as long as they last: most of a schedule is.
+    std::size_t run = 0, next = 0;
+    const auto replace = [&](std::size_t length) {
+        out.append(bytes.data() + run, next - run);
+        out.append(ReplacementCharacter);
+        next += length;
+        run = next;
+    };
     while (next < bytes.size()) {
-        // Runs of ASCII at a time: most of a schedule is.
-        std::size_t run = next;
-        while (run < bytes.size() && Byte(bytes, run) < 0x80)
-            ++run;
-        out.append(bytes.data() + next, run - next);
-        next = run;
-        if (next == bytes.size())
-            break;
-        const Utf8Step step = NextUtf8(bytes.substr(next));
-        if (step.length == 0) {
-            if (!atEnd)
-                return next;
-            out.append(ReplacementCharacter);
-            return bytes.size();
+        if (Byte(bytes, next) < 0x80) {
+            ++next;
+            continue;
         }
-        if (step.valid)
-            out.append(bytes.data() + next, step.length);
-        else
-            out.append(ReplacementCharacter);
-        next += step.length;
+        const Utf8Step step = NextUtf8(bytes.substr(next));
+        if (step.valid) {
+            next += step.length;
+        } else if (step.length > 0) {
+            replace(step.length);
+        } else if (atEnd) {
+            replace(bytes.size() - next);
+        } else {
+            break;
+        }
     }
+    out.append(bytes.data() + run, next - run);
     return next;
 }
 
@@ -114,41 +119,37 @@ std::size_t DecodeUtf16(std::string_view bytes, bool bigEndian, bool atEnd, std:
         const unsigned first = Byte(bytes, at), second = Byte(bytes, at + 1);
         return bigEndian ? (first << 8 | second) : (second << 8 | first);
     };
+    // A unit gives at most three bytes, a pair of two four, an odd last byte three.
+    const std::size_t start = out.size();
+    out.resize(start + (bytes.size() / 2 + 1) * 3);
+    char* put = out.data() + start;
+    const auto replace = [&put] { put = std::copy(ReplacementCharacter.begin(), ReplacementCharacter.end(), put); };
     std::size_t next = 0;
     while (bytes.size() - next >= 2) {
         const char32_t code = unit(next);
         if (code >= 0xD800 && code <= 0xDBFF) {
             if (bytes.size() - next < 4) {
                 if (!atEnd)
-                    return next;
+                    break;
             } else if (const char32_t low = unit(next + 2); low >= 0xDC00 && low <= 0xDFFF) {
-                AppendUtf8(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00), out);
+                put = PutUtf8(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00), put);
                 next += 4;
                 continue;
             }
-            out.append(ReplacementCharacter);
+            replace();
         } else if (code >= 0xDC00 && code <= 0xDFFF) {
-            out.append(ReplacementCharacter);
+            replace();
         } else {
-            AppendUtf8(code, out);
+            put = PutUtf8(code, put);
         }
         next += 2;
     }
-    if (next < bytes.size() && atEnd) {
-        out.append(ReplacementCharacter);
+    if (next + 1 == bytes.size() && atEnd) {
+        replace();
         next = bytes.size();
     }
+    out.resize(static_cast<std::size_t>(put - out.data()));
     return next;
-}
-
-void KeepUtf8Head(std::string& text, std::size_t limit)
-{
-    if (text.size() <= limit)
-        return;
-    std::size_t end = limit;
-    while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end])))
-        --end;
-    text.resize(end);
 }
 
 void DropCutCharacter(std::string& text)

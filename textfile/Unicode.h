@@ -21,6 +21,10 @@ struct Utf8Step {
 };
 Utf8Step NextUtf8(std::string_view bytes);
 
+// Writes the character `code` (a Unicode scalar value) as UTF-8 at `out`, which has room for four
+// bytes, and returns the end of what it wrote.
+char* PutUtf8(char32_t code, char* out);
+
 // Appends the UTF-8 of `bytes` to `out` and returns how many bytes it took. Unless `atEnd`, a
 // sequence that the end of `bytes` cuts off is left for the next piece; at the end it is invalid.
 std::size_t DecodeUtf8(std::string_view bytes, bool atEnd, std::string& out);
@@ -28,8 +32,6 @@ std::size_t DecodeUtf8(std::string_view bytes, bool atEnd, std::string& out);
 // an odd last byte.
 std::size_t DecodeUtf16(std::string_view bytes, bool bigEndian, bool atEnd, std::string& out);
 
-// Cuts the valid UTF-8 `text` to at most `limit` bytes, after a whole character.
-void KeepUtf8Head(std::string& text, std::size_t limit);
 // Drops the last character of the valid UTF-8 `text` where a cut has taken its end.
 void DropCutCharacter(std::string& text);
 

@@ -43,11 +43,10 @@ void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries,
 {
     tests::BytesInMemory source(bytes, 7);
     textfile::TextDecoder decoder(source);
-    textfile::FieldScanner scanner(decoder);
+    textfile::FieldScanner scanner(decoder, textfile::FieldScanner::Form::Utf8);
     for (std::int32_t i = 0; i < count; ++i) {
         fuzz::Require(!scanner.AtEnd(), "the reading stored more fields than the bytes hold");
-        fuzz::Require(decoder.Decoded(scanner.ReadText(), textfile::FieldScanner::KeptBytes) == entries.At(i),
-                      "an entry differs from its field");
+        fuzz::Require(scanner.ReadText() == entries.At(i), "an entry differs from its field");
     }
     fuzz::Require(scanner.AtEnd() != tooMany, "the reading stopped before the end or ran past it");
 }
