@@ -54,11 +54,12 @@ void TextDecoder::TakeMark()
     }
 }
 
+// From the first byte beyond ASCII, so that a valid text holds a character beyond it.
 void TextDecoder::Decide(std::size_t from)
 {
     decided_ = true;
     Utf8Check check;
-    if (check.Feed({input_.data() + from, inputEnd_ - from}) && !fileEnded_) {
+    if (check.Feed({input_.data() + from, inputEnd_ - from})) {
         std::array<char, 4096> ahead;
         for (;;) {
             const std::size_t count = file_.Read(ahead.data(), ahead.size());

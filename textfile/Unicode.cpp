@@ -177,7 +177,6 @@ bool Utf8Check::Feed(std::string_view bytes)
             invalid_ = !step.valid;
             if (invalid_)
                 return false;
-            beyondAscii_ = true;
             carried_ = 0;
         }
     }
@@ -202,7 +201,6 @@ bool Utf8Check::Feed(std::string_view bytes)
             invalid_ = true;
             return false;
         }
-        beyondAscii_ = true;
         next += step.length;
     }
     return true;

@@ -36,20 +36,19 @@ std::size_t DecodeUtf16(std::string_view bytes, bool bigEndian, bool atEnd, std:
 void DropCutCharacter(std::string& text);
 
 // Follows a text piece by piece: whether it is valid UTF-8 from its start to its end, or to its
-// end-of-file mark (0x1A), and holds a character beyond ASCII.
+// end-of-file mark (0x1A).
 class Utf8Check {
 public:
     // Takes the next piece; false once the answer is known whatever follows.
     bool Feed(std::string_view bytes);
     // The answer, once the text has ended.
-    bool IsUtf8() const { return !invalid_ && carried_ == 0 && beyondAscii_; }
+    bool IsUtf8() const { return !invalid_ && carried_ == 0; }
 
 private:
     std::array<char, 4> carry_{};
     std::size_t carried_ = 0;
     bool invalid_ = false;
     bool ended_ = false;
-    bool beyondAscii_ = false;
 };
 
 }  // namespace textfile
