@@ -22,8 +22,26 @@ struct Utf8Step {
 Utf8Step NextUtf8(std::string_view bytes);
 
 // Writes the character `code` (a Unicode scalar value) as UTF-8 at `out`, which has room for four
-// bytes, and returns the end of what it wrote.
-char* PutUtf8(char32_t code, char* out);
+// bytes, and returns the end of what it wrote. Inline: the decoders call it for every character.
+inline char* PutUtf8(char32_t code, char* out)
+{
+    if (code < 0x80) {
+        *out++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
 
 // Appends the UTF-8 of `bytes` to `out` and returns how many bytes it took. Unless `atEnd`, a
 // sequence that the end of `bytes` cuts off is left for the next piece; at the end it is invalid.

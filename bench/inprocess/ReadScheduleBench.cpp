@@ -32,7 +32,7 @@ void ReadScheduleSavedAs(benchmark::State& state, SavedAs encoding)
         benchmark::DoNotOptimize(schedule::ReadSchedule(directory, entries));
 }
 BENCHMARK_CAPTURE(ReadScheduleSavedAs, utf8, SavedAs::Utf8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadScheduleSavedAs, utf8 - mark, SavedAs::Utf8WithMark)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadScheduleSavedAs, utf8_mark, SavedAs::Utf8WithMark)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadScheduleSavedAs, utf16le, SavedAs::Utf16LittleEndian)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadScheduleSavedAs, utf16be, SavedAs::Utf16BigEndian)->Unit(benchmark::kMicrosecond);
 
