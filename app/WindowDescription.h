@@ -12,7 +12,7 @@ namespace app {
 
 // The main window's layout: the window, then its controls in stacking order from the top. Places
 // are in twips within the client area. Texts (the window's caption, the labels' captions, the font's
-// face) are in code page 932, as the data files; names are ASCII. Both front ends build the window
+// face) are UTF-8, as the schedule's entries; names are ASCII. Both front ends build the window
 // from this table and from nothing else.
 
 struct Rgb {
@@ -30,7 +30,7 @@ struct Point {
 enum class ControlKind { ListBox, Line, Label };
 
 struct FontDescription {
-    std::string_view Face;  // code page 932
+    std::string_view Face;
     float Points;
     int Weight;
     int CharSet;
@@ -65,7 +65,7 @@ struct WindowDescriptionTable {
 inline constexpr int ShiftJisCharSet = 128;
 inline constexpr int NormalWeight = 400;
 inline constexpr int BoldWeight = 700;
-inline constexpr std::string_view GothicFace = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";  // ＭＳ ゴシック
+inline constexpr std::string_view GothicFace = "ＭＳ ゴシック";
 
 namespace description_detail {
 

@@ -22,8 +22,8 @@ struct WindowPlace {
     PixelPlace Pixels;  // where the window's frame stands now
 };
 
-// What the program does with its main window once the front end has built it. Texts are the bytes
-// of the data files, in code page 932; the front end decodes them. Places are in twips.
+// What the program does with its main window once the front end has built it. Texts are UTF-8,
+// whatever the encoding of the file they came from. Places are in twips.
 class FormWindow {
 public:
     virtual ~FormWindow() = default;

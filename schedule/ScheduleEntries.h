@@ -6,7 +6,7 @@
 
 namespace schedule {
 
-// The schedule texts of the season's days, entry k for day k, as the schedule file's bytes. Nothing
+// The schedule texts of the season's days, entry k for day k, as UTF-8 text. Nothing
 // clears an entry: a reading overwrites the entries it reaches and leaves the others as they were.
 class ScheduleEntries {
 public:

@@ -7,10 +7,10 @@ namespace schedule {
 
 namespace {
 
-// The window's texts, in code page 932 like the schedule's entries.
+// The window's texts, in UTF-8 like the schedule's entries.
 constexpr const char* HeadingText = "Today";
-constexpr const char* OutOfSeasonText = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";  // 期間外です。
-constexpr const char* SeasonOverText = "\x8f\x49\x97\xb9";                                   // 終了
+constexpr const char* OutOfSeasonText = "期間外です。";
+constexpr const char* SeasonOverText = "終了";
 
 }  // namespace
 

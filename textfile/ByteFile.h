@@ -45,7 +45,7 @@ platform::FilePath FinalPath(const platform::FilePath& path);
 void CheckWritable(const platform::FilePath& path, SaveDeadline deadline);
 
 // An open file, closed when it goes.
-class ByteFile : public ByteSource {
+class ByteFile : public SeekableSource {
 public:
     enum class Mode {
         Read,  // an existing regular file, from its start; anything else is refused as NotAFile
@@ -63,6 +63,7 @@ public:
     ByteFile& operator=(const ByteFile&) = delete;
 
     std::size_t Read(char* buffer, std::size_t size) override;
+    void SeekTo(std::uint64_t offset) override;
     void Write(std::string_view bytes);
 
     // Gives the new file the permissions of `file`, which it is to replace, before anything is

@@ -2,6 +2,7 @@
 
 #include "textfile/Cp932Bytes.h"
 #include "textfile/NumberText.h"
+#include "textfile/Unicode.h"
 
 namespace textfile {
 
@@ -21,7 +22,7 @@ bool EndsField(int c)
 }
 
 // Drops a lead byte at the end whose second byte was cut off.
-void CutAtCharacter(std::string& text)
+void CutCp932Character(std::string& text)
 {
     std::size_t next = 0;
     while (next < text.size())
@@ -112,8 +113,10 @@ std::string FieldScanner::ReadText()
         ReadQuoted(keepStart);
     else
         TakeWhile([](int c) { return !EndsField(c); }, keepStart);
-    if (dropped)
-        CutAtCharacter(text);
+    if (dropped && form_ == Form::Utf8)
+        DropCutCharacter(text);
+    else if (dropped)
+        CutCp932Character(text);
     if (!quoted)
         text.erase(text.find_last_not_of(" \t") + 1);
     SkipDelimiter();

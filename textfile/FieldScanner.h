@@ -13,19 +13,24 @@ namespace textfile {
 // skipped. A field that begins with a double quote runs to the next double quote, or to the end of
 // its line where that quote is missing, and may hold commas; what stands between its closing quote
 // and its delimiter is dropped. An unquoted field loses the blanks at its end. A byte 0x1A (the
-// end-of-file mark of old editors) ends the text. Works on bytes: none of these delimiters can be
-// the second byte of a double-byte character in code page 932.
+// end-of-file mark of old editors) ends the text. Works on bytes, in either form of the source:
+// none of these delimiters can be a byte of a UTF-8 sequence or the second byte of a double-byte
+// character in code page 932.
 //
-// A text field keeps at most KeptBytes of its bytes, cut after a whole code page 932 character,
-// and a number field only what decides its value; both read past the rest without keeping it, so
-// that a field of any length costs no memory.
+// A text field keeps at most KeptBytes of its bytes, cut after a whole character of the source's
+// form, and a number field only what decides its value; both read past the rest without keeping
+// it, so that a field of any length costs no memory.
 class FieldScanner {
 public:
     static constexpr int EndOfText = -1;
-    // More than any control of the window shows: a row of the list shows fewer than 100 characters.
+    // More than any control of the window shows: a row of the list shows fewer than 100 characters,
+    // and 4096 bytes of UTF-8 hold at least 1024 characters, 1365 of Japanese.
     static constexpr std::size_t KeptBytes = 4096;
 
-    explicit FieldScanner(ByteSource& source) : source_(source) {}
+    // The bytes of a text: code page 932 as a file holds it, or UTF-8 (TextDecoder).
+    enum class Form { Cp932, Utf8 };
+
+    explicit FieldScanner(ByteSource& source, Form form = Form::Cp932) : source_(source), form_(form) {}
 
     bool AtEnd();
 
@@ -62,6 +67,7 @@ private:
     void SkipDelimiter();
 
     ByteSource& source_;
+    Form form_;
     std::array<char, 4096> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;

@@ -44,7 +44,10 @@ auto Reporting(const platform::FilePath& file, Read read)
 }  // namespace
 
 TextFileReader::TextFileReader(const platform::FilePath& file)
-    : file_(file), bytes_(RegularFile(file_), ByteFile::Mode::Read), scanner_(bytes_)
+    : file_(file),
+      bytes_(RegularFile(file_), ByteFile::Mode::Read),
+      text_(bytes_),
+      scanner_(text_, FieldScanner::Form::Utf8)
 {
 }
 

@@ -7,11 +7,15 @@
 
 namespace inprocess {
 
+// The encodings that editors save a schedule in: the shipped code page 932, or Unicode.
+enum class SavedAs { Cp932, Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+
 // A directory beside which the program would stand: a schedule file of `fieldCount` fields, made of
-// the shipped schedule's lines over and over, and the shipped position file. Removed when it goes.
+// the shipped schedule's lines over and over, saved as `encoding`, and the shipped position file.
+// Removed when it goes.
 class ProgramFiles : public platform::ProgramDirectory {
 public:
-    explicit ProgramFiles(int fieldCount);
+    explicit ProgramFiles(int fieldCount, SavedAs encoding = SavedAs::Cp932);
     ~ProgramFiles() override;
     ProgramFiles(const ProgramFiles&) = delete;
     ProgramFiles& operator=(const ProgramFiles&) = delete;

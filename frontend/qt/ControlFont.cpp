@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "frontend/qt/Cp932Text.h"
+#include "frontend/qt/Utf8Text.h"
 
 namespace qtui {
 
@@ -34,7 +34,7 @@ QStringList InstalledFace(const QStringList& faces)
 QFont ControlFont(const app::FontDescription& font)
 {
     QFont result;
-    result.setFamilies(InstalledFace({Cp932Text(font.Face), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+    result.setFamilies(InstalledFace({Utf8Text(font.Face), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
                                       QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
                                       QStringLiteral("Takao Gothic")}));
     result.setStyleHint(QFont::Monospace);

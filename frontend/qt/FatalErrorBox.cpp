@@ -7,7 +7,7 @@
 #include <QShortcut>
 
 #include "app/WindowDescription.h"
-#include "frontend/qt/Cp932Text.h"
+#include "frontend/qt/Utf8Text.h"
 #include "frontend/qt/ErrorStream.h"
 
 namespace qtui {
@@ -35,7 +35,7 @@ void ShowFatalErrorBox(QWidget* parent, const std::string& message)
     // For a program started from a terminal or by a session that keeps a log, where the box is
     // gone once it is dismissed.
     WriteErrorLine(message);
-    QMessageBox box(QMessageBox::Critical, Cp932Text(app::WindowDescription.Form.Caption),
+    QMessageBox box(QMessageBox::Critical, Utf8Text(app::WindowDescription.Form.Caption),
                     QString::fromStdString(message), QMessageBox::Ok, parent);
     CopyOnControlC(box);
     // Qt makes a dialog without a parent transient for the program's hidden leader window, and a

@@ -19,7 +19,7 @@
 #include "app/WindowDescription.h"
 #include "frontend/qt/AccessibleRoles.h"
 #include "frontend/qt/ControlFont.h"
-#include "frontend/qt/Cp932Text.h"
+#include "frontend/qt/Utf8Text.h"
 #include "frontend/qt/ErrorStream.h"
 #include "frontend/qt/FatalErrorBox.h"
 #include "frontend/qt/LinesOverlay.h"
@@ -68,7 +68,7 @@ QLabel* MakeLabel(QWidget* parent, const app::ControlDescription& control)
     label->setAutoFillBackground(true);
     label->setFocusPolicy(Qt::NoFocus);
     Style(label, control, QPalette::WindowText, QPalette::Window);
-    label->setText(Cp932Text(control.Caption));
+    label->setText(Utf8Text(control.Caption));
     return label;
 }
 
@@ -103,7 +103,7 @@ FormWidget::FormWidget(const platform::Clock& clock, const platform::ProgramDire
 {
     InstallAccessibleRoles();
     const app::FormDescription& description = app::WindowDescription.Form;
-    setWindowTitle(Cp932Text(description.Caption));
+    setWindowTitle(Utf8Text(description.Caption));
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(todays_brimsel_xpm))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -169,7 +169,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 
 void FormWidget::SetCaption(platform::ControlId label, std::string_view text)
 {
-    labels_[app::LabelIndex(label)]->setText(Cp932Text(text));
+    labels_[app::LabelIndex(label)]->setText(Utf8Text(text));
 }
 
 void FormWidget::ClearList()
@@ -180,9 +180,9 @@ void FormWidget::ClearList()
 void FormWidget::SetListRow(std::int16_t row, std::string_view text)
 {
     if (app::ListRowChange(row, list_->count()) == app::RowChange::Append)
-        list_->addItem(Cp932Text(text));
+        list_->addItem(Utf8Text(text));
     else
-        list_->item(row)->setText(Cp932Text(text));
+        list_->item(row)->setText(Utf8Text(text));
 }
 
 void FormWidget::SelectListRow(std::int16_t row)

@@ -71,7 +71,7 @@ void ShowFatalErrorBox(HWND owner, const std::string& message)
 {
     WriteErrorLine(message);
     const std::wstring text = BoxText(textfile::Utf8ToWide(message));
-    const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = textfile::Utf8ToWide(app::WindowDescription.Form.Caption);
     MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -102,7 +102,7 @@ MainWindow::MainWindow(HINSTANCE instance, const platform::Clock& clock,
 {
     for (const app::ControlDescription& control : app::WindowDescription.Controls) {
         if (control.Kind == app::ControlKind::Label)
-            labels_[app::LabelIndex(control.Id)].Caption = textfile::Cp932ToWide(control.Caption);
+            labels_[app::LabelIndex(control.Id)].Caption = textfile::Utf8ToWide(control.Caption);
     }
     listBrush_.reset(CreateSolidBrush(ToColor(app::Control(platform::ControlId::List1).Background)));
 
@@ -123,7 +123,7 @@ void MainWindow::Create(HINSTANCE instance)
 {
     RegisterWindowClass(instance, WindowProcedure);
     instance_ = instance;
-    const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = textfile::Utf8ToWide(app::WindowDescription.Form.Caption);
     // Made at the size that the screen's DPI gives, so that sizing it afterwards, which costs a
     // round trip to the window system, is needed only on a monitor of another DPI.
     const SIZE frame = FrameSize(WindowDpi(nullptr));
@@ -495,7 +495,7 @@ void MainWindow::SetCaption(platform::ControlId label, std::string_view text)
 {
     // Shown by the update that ends the load.
     LabelFace& face = labels_[app::LabelIndex(label)];
-    face.Caption = textfile::Cp932ToWide(text);
+    face.Caption = textfile::Utf8ToWide(text);
     SetWindowTextW(face.Window, face.Caption.c_str());
 }
 
@@ -507,7 +507,7 @@ void MainWindow::ClearList()
 void MainWindow::SetListRow(std::int16_t row, std::string_view text)
 {
     const LRESULT count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
-    const std::wstring wide = textfile::Cp932ToWide(text);
+    const std::wstring wide = textfile::Utf8ToWide(text);
     const auto address = reinterpret_cast<LPARAM>(wide.c_str());
     LRESULT result = LB_ERR;
     if (app::ListRowChange(row, static_cast<long>(count)) == app::RowChange::Append) {

@@ -1,6 +1,8 @@
-// Feeds any bytes to the schedule reader as the schedule file. Besides running clean under the
-// sanitizers, a reading stores at most 366 entries, the count it returns is the number of entries
-// it overwrote, and it stores the fields that the field scanner finds in the same bytes in memory.
+// Feeds any bytes to the schedule reader as the schedule file, through the decision of its encoding
+// and every decoder: marks of UTF-8 and UTF-16, UTF-8 without one, code page 932. Besides running
+// clean under the sanitizers, a reading stores at most 366 entries, the count it returns is the
+// number of entries it overwrote, every entry is valid UTF-8 of at most the kept length, and it
+// stores the fields that the decoder and the field scanner find in the same bytes in memory.
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,8 @@
 #include "schedule/ScheduleEntries.h"
 #include "tests/support/BytesInMemory.h"
 #include "textfile/FieldScanner.h"
+#include "textfile/TextDecoder.h"
+#include "textfile/Unicode.h"
 
 namespace {
 
@@ -25,13 +29,21 @@ void CheckField(const std::string& field)
 {
     fuzz::Require(field.find_first_of("\r\n\x1a") == std::string::npos,
                   "a field holds a line end or an end-of-file mark");
+    fuzz::Require(field.size() <= textfile::FieldScanner::KeptBytes, "a field is longer than an entry keeps");
+    for (std::string_view rest = field; !rest.empty();) {
+        const textfile::Utf8Step step = textfile::NextUtf8(rest);
+        fuzz::Require(step.valid, "a field is no valid UTF-8");
+        rest.remove_prefix(step.length);
+    }
 }
 
-// The same bytes through the scanner alone: the fields that the reading should have stored.
+// The same bytes in memory, handed over a few at a time: the fields that the reading should have
+// stored.
 void CheckAgainstScanner(std::string_view bytes, const ScheduleEntries& entries, std::int32_t count, bool tooMany)
 {
-    tests::BytesInMemory source(bytes);
-    textfile::FieldScanner scanner(source);
+    tests::BytesInMemory source(bytes, 7);
+    textfile::TextDecoder decoder(source);
+    textfile::FieldScanner scanner(decoder, textfile::FieldScanner::Form::Utf8);
     for (std::int32_t i = 0; i < count; ++i) {
         fuzz::Require(!scanner.AtEnd(), "the reading stored more fields than the bytes hold");
         fuzz::Require(scanner.ReadText() == entries.At(i), "an entry differs from its field");
@@ -73,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             storedBytes += entry.size();
         }
     }
-    fuzz::Require(storedBytes <= size, "the entries hold more bytes than the file");
+    // A byte of the file gives at most three of UTF-8: a half-width katakana, a replacement character.
+    fuzz::Require(storedBytes <= 3 * size, "the entries hold more bytes than the file could give");
     CheckAgainstScanner(bytes, entries, count, tooMany);
     return 0;
 }

@@ -10,7 +10,6 @@
 #include "FakeHost.h"
 #include "TestFiles.h"
 #include "app/WindowDescription.h"
-#include "frontend/qt/Cp932Text.h"
 #include "frontend/qt/FormWidget.h"
 
 using namespace std::chrono;
@@ -78,7 +77,6 @@ private slots:
     void fontsAreAFixedWidthJapaneseFace();
     void linesShowAboveTheLabels_data();
     void linesShowAboveTheLabels();
-    void textsAreDecodedAsCodePage932();
     void loadShowsTodayAndTheRestOfTheSeason();
     void doubleClickOnTheBlankEndOfTheTodayLineRefreshes();
     void otherClicksDoNothing();
@@ -175,19 +173,6 @@ void FormWidgetTest::linesShowAboveTheLabels()
     QCOMPARE(seen == QColor(Qt::black), black);
     if (!black)
         QCOMPARE(seen, QColor(192, 255, 192));
-}
-
-void FormWidgetTest::textsAreDecodedAsCodePage932()
-{
-    QCOMPARE(qtui::Cp932Text("\x81\x60"), QString(QChar(0xFF5E)));
-    QCOMPARE(qtui::Cp932Text("\x87\x40"), QString(QChar(0x2460)));
-    QCOMPARE(qtui::Cp932Text("\x5c"), QStringLiteral("\\"));
-    QCOMPARE(qtui::Cp932Text("\x7f"), QString(QChar(0x7F)));
-    QCOMPARE(qtui::Cp932Text("\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42"), QStringLiteral("期間外です。"));
-    QCOMPARE(qtui::Cp932Text("\x82"), QString(QChar(0xFFFD)));
-    QCOMPARE(qtui::Cp932Text("a\x82\x20"), QStringLiteral("a\uFFFD "));
-    QCOMPARE(qtui::Cp932Text("\xff\x85\x40"), QStringLiteral("\uFFFD\uFFFD"));
-    QCOMPARE(qtui::Cp932Text(std::string_view("a\0b", 3)), QStringLiteral("a").append(QChar(0)).append('b'));
 }
 
 void FormWidgetTest::loadShowsTodayAndTheRestOfTheSeason()

@@ -89,7 +89,9 @@ inline std::vector<BadBytes> BadDataFiles(const std::vector<std::string>& entrie
     // it, cut at a character.
     const std::size_t blanks = 5 * 1024 * 1024;
     const std::string longLine = e0 + FullWidthBlanks(blanks);
-    const std::string keptOfLongLine = e0 + FullWidthBlanks((textfile::FieldScanner::KeptBytes - e0.size()) / 2);
+    std::string keptOfLongLine = e0;
+    for (std::size_t i = 0; i < (textfile::FieldScanner::KeptBytes - e0.size()) / 3; ++i)
+        keptOfLongLine += "\u3000";
     std::vector<ReadField> garbage(49, unforeseen(std::nullopt));
     garbage.front() = unforeseen(std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08", 9));
 
@@ -106,9 +108,11 @@ inline std::vector<BadBytes> BadDataFiles(const std::vector<std::string>& entrie
         schedule("ScheduleOfBinaryGarbage", BinaryGarbage(), garbage),
         schedule("ScheduleWithNulBytes", e0 + "\r\n" + std::string("\0\0", 2) + "\r\n" + e2 + "\r\n",
                  {entry(0), unforeseen(std::string("\0\0", 2)), entry(2)}),
-        // A lead byte without its second byte does not take the line end with it.
-        schedule("ScheduleOfInvalidCp932", e0 + "\r\n\x82\r\n\xff\xfe\x80\r\n" + e3 + "\r\n\x81",
-                 {entry(0), other("\x82"), other("\xff\xfe\x80"), entry(3), unforeseen("\x81")}),
+        // A lead byte without its second byte does not take the line end with it. Windows gives the
+        // single bytes 0x80 and 0xFD to 0xFF characters of its own.
+        schedule(
+            "ScheduleOfInvalidCp932", e0 + "\r\n\x82\r\n\xff\xfe\x80\r\n" + e3 + "\r\n\x81",
+            {entry(0), other("\uFFFD"), ReadField{std::nullopt, std::nullopt, true}, entry(3), unforeseen("\uFFFD")}),
         schedule("ScheduleWithLoneCrs", e0 + "\r" + e1 + "\r" + e2, good),
         schedule("ScheduleWithLoneLfs", e0 + "\n" + e1 + "\n" + e2 + "\n", good),
         schedule("ScheduleWithAMissingClosingQuote", "\"" + GoodSchedule(entries), good),

@@ -42,7 +42,7 @@ TEST(DataFilesOnDisk, ReadAndWrittenInADirectoryNamedInJapanese)
 
     schedule::ScheduleEntries entries;
     EXPECT_EQ(schedule::ReadSchedule(tests::FilePathOf(directory), entries), 2.0f);
-    EXPECT_EQ(entries.At(1), "4/8(\x90\x85)");
+    EXPECT_EQ(entries.At(1), "4/8(水)");
 
     tests::RecordingWindow window;
     window.top = 600;

@@ -63,6 +63,37 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadPositionTest,
                                          ReadCase{"ThirdLineIsNotRead", "960\r\n480\r\ngarbage\r\n", 960, 480, {}},
                                          ReadCase{"NotANumberReadsAsZero", "abc\r\n480\r\n", 0, 480, {}},
                                          ReadCase{"Fraction", "0.5\r\n-0.1\r\n", 0.5f, -0.1f, {}},
+                                         // As an editor saves it with a mark.
+                                         ReadCase{"Utf8WithAMark",
+                                                  "\xEF\xBB\xBF"
+                                                  "960\r\n480\r\n",
+                                                  960,
+                                                  480,
+                                                  {}},
+                                         ReadCase{"Utf16LittleEndian",
+                                                  std::string("\xFF\xFE"
+                                                              "9\0"
+                                                              "6\0"
+                                                              "0\0\r\0\n\0"
+                                                              "4\0"
+                                                              "8\0"
+                                                              "0\0",
+                                                              18),
+                                                  960,
+                                                  480,
+                                                  {}},
+                                         ReadCase{"Utf16BigEndian",
+                                                  std::string("\xFE\xFF\0"
+                                                              "9\0"
+                                                              "6\0"
+                                                              "0\0\r\0\n\0"
+                                                              "4\0"
+                                                              "8\0"
+                                                              "0",
+                                                              18),
+                                                  960,
+                                                  480,
+                                                  {}},
                                          ReadCase{"OneLine", "960\r\n", 0, 0, platform::ErrorKind::InputPastEnd},
                                          ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
                          [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });

@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::string OutOfSeason = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";  // 期間外です。
-const std::string SeasonOver = "\x8f\x49\x97\xb9";                                   // 終了
+const std::string OutOfSeason = "期間外です。";
+const std::string SeasonOver = "終了";
 
 std::string Entry(int index)
 {

@@ -84,7 +84,7 @@ HWND BoxOfThread(DWORD thread, const std::wstring& caption)
 // dismissed.
 std::wstring TextOfTheBox(const std::string& message)
 {
-    const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
+    const std::wstring caption = textfile::Utf8ToWide(app::WindowDescription.Form.Caption);
     const DWORD thread = GetCurrentThreadId();
     // A box never shows while a quit is pending, as the windows of the tests before may leave one.
     MSG pending;

@@ -64,7 +64,7 @@ BoxFinding WatchingForTheBox(Action action)
     std::atomic<bool> showed = false;
     std::atomic<HWND> owner = nullptr;
     std::thread watch([&] {
-        const std::wstring caption = textfile::Cp932ToWide(app::WindowDescription.Form.Caption);
+        const std::wstring caption = textfile::Utf8ToWide(app::WindowDescription.Form.Caption);
         for (int attempt = 0; attempt < 1000 && !showed; ++attempt) {
             if (const HWND box = FindWindowW(L"#32770", caption.c_str())) {
                 owner = GetWindow(box, GW_OWNER);

@@ -70,7 +70,7 @@ TEST_F(WindowPaintTest, ANewCaptionShowsOnlyWithTheUpdateThatEndsTheLoad)
     const HWND window = Window();
     const std::vector<COLORREF> before = Pixels(window, TodayLine);
 
-    Form().SetCaption(platform::ControlId::Label2, "\x82\x60\x82\x60\x82\x60");  // ＡＡＡ
+    Form().SetCaption(platform::ControlId::Label2, "ＡＡＡ");
     EXPECT_EQ(Pixels(window, TodayLine), before) << "the caption painted before the update";
     wchar_t text[16] = {};
     GetWindowTextW(LabelWindows(window).at(1), text, 16);

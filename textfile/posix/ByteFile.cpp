@@ -282,6 +282,12 @@ std::size_t ByteFile::Read(char* buffer, std::size_t size)
     }
 }
 
+void ByteFile::SeekTo(std::uint64_t offset)
+{
+    if (lseek(static_cast<int>(handle_), static_cast<off_t>(offset), SEEK_SET) < 0)
+        ThrowFromErrno(errno, path_, platform::ErrorKind::ReadFailed);
+}
+
 void ByteFile::Write(std::string_view bytes)
 {
     while (!bytes.empty()) {

@@ -226,6 +226,14 @@ std::size_t ByteFile::Read(char* buffer, std::size_t size)
     return count;
 }
 
+void ByteFile::SeekTo(std::uint64_t offset)
+{
+    LARGE_INTEGER distance;
+    distance.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(Handle(handle_), distance, nullptr, FILE_BEGIN))
+        ThrowFromError(GetLastError(), path_, platform::ErrorKind::ReadFailed);
+}
+
 void ByteFile::Write(std::string_view bytes)
 {
     while (!bytes.empty()) {

@@ -19,11 +19,6 @@ std::wstring ToWide(UINT codePage, std::string_view bytes)
 
 }  // namespace
 
-std::wstring Cp932ToWide(std::string_view bytes)
-{
-    return ToWide(932, bytes);
-}
-
 std::wstring Utf8ToWide(std::string_view text)
 {
     return ToWide(CP_UTF8, text);

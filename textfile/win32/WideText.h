@@ -7,11 +7,7 @@ namespace textfile {
 
 // Here and not in the front end: the file layer beneath it names every path to Windows in UTF-16.
 
-// The data files' bytes, Windows code page 932, as UTF-16; an invalid sequence shows as the code
-// page's default character.
-std::wstring Cp932ToWide(std::string_view bytes);
-
-// The program's own messages and captions, which are UTF-8.
+// The program's texts, which are UTF-8: its messages and captions, the data files' entries.
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
 
