@@ -21,10 +21,13 @@ PACKAGE_PACKAGES=(
 # program that finds none, as users have it, so the tests show that none they start outlives them;
 # locales: the sources from which they compile the Japanese and English locales that the language
 # tests start the program in; weston: a Wayland compositor without a screen, for the program on
-# Wayland itself).
+# Wayland itself; xfwm4, metacity, icewm: the window managers beside openbox under which the
+# window's place and picture are tested at every scale, xfwm4 with a session bus of its own from
+# dbus-daemon's dbus-run-session).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
     libfaketime libx11-dev libxtst-dev locales weston
+    xfwm4 metacity icewm dbus-daemon
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.
