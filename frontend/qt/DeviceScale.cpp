@@ -12,6 +12,7 @@ namespace qtui {
 
 namespace {
 
+bool taken = false;
 double takenFactor = 1;
 
 // The style's sizes (scroll bars, icons, margins) in device pixels, as Qt's own scaling gives them.
@@ -32,6 +33,11 @@ private:
 
 void TakeOverScaling()
 {
+    // A Wayland compositor scales a window's buffer as a whole and tells no device pixel of the
+    // screen: there Qt's own scaling stays, which draws at the output's scale.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland")))
+        return;
+    taken = true;
     bool valid = false;
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
     // Qt, too, ignores a factor that is no positive number.
@@ -42,6 +48,9 @@ void TakeOverScaling()
 
 int DeviceDpi()
 {
+    // Where Qt scales, the layout is in its logical pixels, 96 to the inch.
+    if (!taken)
+        return placement::NormalDpi;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double logical = screen ? screen->logicalDotsPerInch() : placement::NormalDpi;
     return static_cast<int>(std::lround(logical * takenFactor));

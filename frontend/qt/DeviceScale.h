@@ -10,7 +10,7 @@ namespace qtui {
 // rule at the screen's DPI, as the Windows build does, with Qt's own scaling off.
 
 // Before the application is made: takes the scale factor that the user set for Qt
-// (QT_SCALE_FACTOR) over from Qt, and turns Qt's scaling off.
+// (QT_SCALE_FACTOR) over from Qt, and turns Qt's scaling off; on Wayland Qt keeps scaling.
 void TakeOverScaling();
 
 // Once the application stands: the DPI of the screen's device pixels, 96 at 100 %: the screen's
