@@ -10,10 +10,10 @@ namespace qtui {
 
 namespace {
 
-// Qt's pixels are device-independent: 96 to the inch, 72 points to the inch.
-int PointsToPixels(float points)
+// The character height in device pixels, as the Windows build asks for it: 72 points to the inch.
+int PointsToPixels(float points, int dpi)
 {
-    return static_cast<int>(std::lround(points * 96.0f / 72.0f));
+    return static_cast<int>(std::lround(points * static_cast<float>(dpi) / 72.0f));
 }
 
 // The first face of the list that is installed, or the whole list where none is. Handing Qt faces
@@ -31,14 +31,14 @@ QStringList InstalledFace(const QStringList& faces)
 
 }  // namespace
 
-QFont ControlFont(const app::FontDescription& font)
+QFont ControlFont(const app::FontDescription& font, int dpi)
 {
     QFont result;
     result.setFamilies(InstalledFace({Utf8Text(font.Face), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
                                       QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
                                       QStringLiteral("Takao Gothic")}));
     result.setStyleHint(QFont::Monospace);
-    result.setPixelSize(PointsToPixels(font.Points));
+    result.setPixelSize(PointsToPixels(font.Points, dpi));
     result.setWeight(QFont::Weight(font.Weight));
     return result;
 }

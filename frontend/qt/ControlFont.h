@@ -6,7 +6,8 @@
 
 namespace qtui {
 
-// The control's face where it is installed, otherwise a fixed-width Japanese Gothic face.
-QFont ControlFont(const app::FontDescription& font);
+// The control's face where it is installed, otherwise a fixed-width Japanese Gothic face, sized
+// in device pixels at `dpi`.
+QFont ControlFont(const app::FontDescription& font, int dpi);
 
 }  // namespace qtui

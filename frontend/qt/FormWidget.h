@@ -2,11 +2,10 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "app/Form1.h"
-#include "app/RememberedEdge.h"
 #include "app/WindowDescription.h"
+#include "frontend/qt/WindowPlacer.h"
 #include "platform/FormWindow.h"
 
 class QLabel;
@@ -23,10 +22,8 @@ public:
     // Runs the load handler; false after a failure, which the user has seen reported.
     bool Load();
     bool HasFailed() const { return form_.HasFailed(); }
-    // The window system has gone without a close: saves the place that it reported last (Qt's
-    // own, from the window's last move event), and writes why the program ends, and a failure of
-    // the save, to the error stream.
-    void SaveAfterWindowSystemLoss();
+    // The program's handlers, for a close that the window system's loss makes (WindowSystemLoss.h).
+    app::Form1& Form() { return form_; }
     // The end of the session: saves the place as a close does, where no failure came first, with
     // a failure on the error stream only (no box).
     void EndSession();
@@ -36,7 +33,7 @@ public:
     void SetListRow(std::int16_t row, std::string_view text) override;
     void SelectListRow(std::int16_t row) override;
     platform::WindowPlace Place() const override;
-    platform::PixelPlace Placed() const override { return placed_; }
+    platform::PixelPlace Placed() const override { return placer_.Placed(); }
     bool SetTop(float top) override;
     bool SetLeft(float left) override;
     void BringWithinReach() override;
@@ -48,25 +45,12 @@ protected:
 private:
     template <typename Handler>
     bool Dispatch(Handler handler);
-    // The top-left corner of the frame in its normal state, as the window system tells it now.
-    QPoint FramePlace() const;
-    // Moves the window, its frame's corner at `place`, to where a user can grab its title bar.
-    void MoveWithinReach(QPoint place);
 
+    // The window's device pixels to the inch, which its whole layout follows (DeviceScale.h).
+    int dpi_;
+    WindowPlacer placer_;
     std::array<QLabel*, app::LabelCount> labels_{};  // in the table's order, by app::LabelIndex
     QListWidget* list_ = nullptr;
-    app::RememberedEdge top_, left_;
-    // Where the program's own last move put the frame's corner, in the pixels FramePlace() gives.
-    platform::PixelPlace placed_;
-    // A saved place brought within reach before the window was mapped, when the size of its frame
-    // was not known yet, and where it went: brought within reach once more, with the frame, at the
-    // first move that the window system reports, unless the window stands elsewhere by then.
-    struct UnmappedReach {
-        QPoint Saved, Placed;
-    };
-    std::optional<UnmappedReach> unmappedReach_;
-    // How far the client area stands from the frame's corner in the normal state.
-    QPoint frameOffset_;
     app::Form1 form_;
 };
 

@@ -7,7 +7,7 @@
 
 namespace qtui {
 
-LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent)
+LinesOverlay::LinesOverlay(QWidget* parent, int dpi) : QWidget(parent), dpi_(dpi)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -21,7 +21,7 @@ void LinesOverlay::paintEvent(QPaintEvent*)
     for (const app::ControlDescription& control : app::WindowDescription.Controls) {
         if (control.Kind != app::ControlKind::Line)
             continue;
-        painter.drawLine(TwipsToPixels(control.From), TwipsToPixels(control.To));
+        painter.drawLine(TwipsToPixels(control.From, dpi_), TwipsToPixels(control.To, dpi_));
     }
 }
 

@@ -8,10 +8,14 @@ namespace qtui {
 // go through it to whatever lies beneath.
 class LinesOverlay : public QWidget {
 public:
-    explicit LinesOverlay(QWidget* parent);
+    // Each line on the device pixels that the twips give at `dpi`, one pixel wide.
+    LinesOverlay(QWidget* parent, int dpi);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int dpi_;
 };
 
 }  // namespace qtui

@@ -2,36 +2,26 @@
 
 #include <QPoint>
 #include <QRect>
-#include <cmath>
 
 #include "app/WindowDescription.h"
+#include "placement/TwipsPixels.h"
 
 namespace qtui {
 
-// Qt places widgets in device-independent pixels, and scales those itself for high DPI.
-inline constexpr float TwipsPerPixel = 15;
-
-inline int TwipsToPixels(float twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
-inline int TwipsToPixels(int twips)
-{
-    return TwipsToPixels(static_cast<float>(twips));
-}
+// The window is laid out in device pixels (DeviceScale.h), through the program's one twips rule.
 
 // Each edge on its own pixel, so that rectangles that meet in twips meet in pixels.
-inline QRect TwipsToPixels(const app::Rect& box)
+inline QRect TwipsToPixels(const app::Rect& box, int dpi)
 {
-    const int left = TwipsToPixels(box.Left);
-    const int top = TwipsToPixels(box.Top);
-    return QRect(left, top, TwipsToPixels(box.Left + box.Width) - left, TwipsToPixels(box.Top + box.Height) - top);
+    const int left = placement::TwipsToPixels(box.Left, dpi);
+    const int top = placement::TwipsToPixels(box.Top, dpi);
+    return QRect(left, top, placement::TwipsToPixels(box.Left + box.Width, dpi) - left,
+                 placement::TwipsToPixels(box.Top + box.Height, dpi) - top);
 }
 
-inline QPoint TwipsToPixels(const app::Point& point)
+inline QPoint TwipsToPixels(const app::Point& point, int dpi)
 {
-    return QPoint(TwipsToPixels(point.X), TwipsToPixels(point.Y));
+    return QPoint(placement::TwipsToPixels(point.X, dpi), placement::TwipsToPixels(point.Y, dpi));
 }
 
 }  // namespace qtui

@@ -2,9 +2,15 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
-#include "frontend/qt/FormWidget.h"
+#include "app/Dispatch.h"
+#include "app/Form1.h"
+#include "frontend/qt/ErrorStream.h"
+#include "frontend/qt/MessageLanguage.h"
+#include "platform/ErrorMessage.h"
 // After Qt's headers: Xlib's macros (Bool, Status) break them.
 #include <X11/Xlib.h>
 
@@ -12,19 +18,31 @@ namespace qtui {
 
 namespace {
 
-FormWidget* armedWindow = nullptr;
+app::Form1* armedForm = nullptr;
 // From the arming to the end of the program, unless forgotten: the program's own line then says
 // that the connection broke, and Qt's and Xlib's lines (in English) are not written before it.
 bool ownLine = false;
 QtMessageHandler qtHandler = nullptr;
 XIOErrorHandler xlibHandler = nullptr;
 
+void SaveAfterWindowSystemLoss(app::Form1& form)
+{
+    std::string failure;
+    std::int16_t cancel = 0;
+    app::Dispatch(
+        MessageLanguage, [&] { form.Form_Unload(cancel); }, [&](const std::string& message) { failure = message; });
+    std::string line = platform::ErrorMessage(platform::ErrorKind::WindowSystemLost, {}, {}, MessageLanguage());
+    if (!failure.empty())
+        line += "\n" + failure;
+    WriteErrorLine(line);
+}
+
 void SaveBeforeTheExit()
 {
-    FormWidget* window = armedWindow;
-    armedWindow = nullptr;
-    if (window)
-        window->SaveAfterWindowSystemLoss();
+    app::Form1* form = armedForm;
+    armedForm = nullptr;
+    if (form)
+        SaveAfterWindowSystemLoss(*form);
 }
 
 void QtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -42,7 +60,7 @@ int XlibConnectionLost(Display* display)
 
 }  // namespace
 
-void SaveAtWindowSystemLoss(FormWidget& window)
+void SaveAtWindowSystemLoss(app::Form1& form)
 {
     static const bool registered = [] {
         qtHandler = qInstallMessageHandler(QtMessage);
@@ -50,14 +68,14 @@ void SaveAtWindowSystemLoss(FormWidget& window)
         return std::atexit(SaveBeforeTheExit) == 0;
     }();
     if (registered) {
-        armedWindow = &window;
+        armedForm = &form;
         ownLine = true;
     }
 }
 
 void ForgetWindowSystemLoss()
 {
-    armedWindow = nullptr;
+    armedForm = nullptr;
     ownLine = false;
 }
 

@@ -10,29 +10,23 @@ namespace qtui {
 
 namespace {
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> Owned(Reply* reply)
+// The root window of the screen that the display's name gives, as Qt connected to it: known from
+// the connection's setup, without a request.
+std::optional<xcb_window_t> RootWindow(xcb_connection_t* connection)
 {
-    return ReplyPointer<Reply>(reply, &std::free);
-}
-
-// The frame's left and top width that the window manager announces; none where it frames nothing.
-QPoint FrameExtents(xcb_connection_t* connection, xcb_window_t window)
-{
-    static constexpr char Name[] = "_NET_FRAME_EXTENTS";
-    const auto atom =
-        Owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof Name - 1, Name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return {};
-    const auto property = Owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16)
-        return {};
-    const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
-    return QPoint(static_cast<int>(extents[0]), static_cast<int>(extents[2]));
+    char* host = nullptr;
+    int display = 0;
+    int screenNumber = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screenNumber))
+        std::free(host);
+    else
+        screenNumber = 0;
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem > 0;
+         xcb_screen_next(&screens), --screenNumber) {
+        if (screenNumber == 0)
+            return screens.data->root;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -45,15 +39,20 @@ std::optional<QPoint> X11FramePlace(const QWidget& window)
         window.devicePixelRatioF() != 1.0)
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
-    const auto client = static_cast<xcb_window_t>(window.winId());
-    const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, client), nullptr));
-    if (!tree)
+    const std::optional<xcb_window_t> root = RootWindow(connection);
+    if (!root)
         return std::nullopt;
-    const auto origin = Owned(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, client, tree->root, 0, 0), nullptr));
+    const auto client = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, *root, 0, 0),
+                                        nullptr),
+        &std::free);
     if (!origin)
         return std::nullopt;
-    return QPoint(origin->dst_x, origin->dst_y) - FrameExtents(connection, client);
+    // The frame's width as the window manager announces it, which Qt keeps up to date from its
+    // events: the client area stands that far inside the frame's corner.
+    const QPoint frameWidth = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    return QPoint(origin->dst_x, origin->dst_y) - frameWidth;
 }
 
 }  // namespace qtui

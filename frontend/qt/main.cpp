@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frontend/qt/ApplicationStart.h"
+#include "frontend/qt/DeviceScale.h"
 #include "frontend/qt/ExecutableDirectory.h"
 #include "frontend/qt/FormWidget.h"
 #include "frontend/qt/MessageLanguage.h"
@@ -31,7 +32,9 @@ int main(int argc, char* argv[])
     // A closed error stream (a launcher that has gone) then costs only the line, not the program.
     std::signal(SIGPIPE, SIG_IGN);
     PreferX11();
+    qtui::TakeOverScaling();
     const std::unique_ptr<QApplication> application = qtui::StartApplication(argc, argv);
+    qtui::ScaleApplication(*application);
     qtui::LoadQtTranslations(*application);
     const platform::SystemClock clock;
     const qtui::ExecutableDirectory directory;
@@ -41,7 +44,7 @@ int main(int argc, char* argv[])
     if (!window.Load())
         return EXIT_FAILURE;
     window.show();
-    qtui::SaveAtWindowSystemLoss(window);
+    qtui::SaveAtWindowSystemLoss(window.Form());
     const int status = application->exec();
     qtui::ForgetWindowSystemLoss();
     const int exitStatus = window.HasFailed() ? EXIT_FAILURE : status;

@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "frontend/qt/DeviceScale.h"
 #include "frontend/qt/FormWidget.h"
 #include "tests/desktop/ProgramFixture.h"
 #include "tests/support/FakeHost.h"
@@ -9,7 +10,8 @@
 using namespace std::chrono;
 
 // The window at the scale factor that QT_SCALE_FACTOR sets for the run: the client area, the frame
-// lines and the text all grow by it, drawn sharp in device pixels rather than blown up.
+// lines and the text all grow by it, laid out by the program itself on device pixels (Qt's own
+// scaling is off), so that the lines stay one pixel wide.
 class HighDpiTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +26,9 @@ private:
 };
 
 namespace {
+
+// The run's QT_SCALE_FACTOR, which the program takes over from Qt as it starts.
+QString RequestedFactor;
 
 bool IsLine(QRgb pixel)
 {
@@ -41,7 +46,7 @@ bool IsTodayText(QRgb pixel)
 void HighDpiTest::initTestCase()
 {
     bool ok = false;
-    factor_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(&ok);
+    factor_ = RequestedFactor.toDouble(&ok);
     QVERIFY(ok);
 
     const tests::FixedClock clock(2009y / October / 7);
@@ -50,36 +55,33 @@ void HighDpiTest::initTestCase()
     QVERIFY(window.Load());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.devicePixelRatio(), factor_);
+    QCOMPARE(window.devicePixelRatio(), 1.0);
     const QPixmap grabbed = window.grab();
-    QCOMPARE(grabbed.devicePixelRatio(), factor_);
     image_ = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void HighDpiTest::ClientAreaScales()
 {
-    // 3180 by 2505 twips: 212 by 167 pixels, in device pixels to within the rounding of a half.
-    QVERIFY2(std::abs(image_.width() - 212 * factor_) <= 0.5, qPrintable(QString::number(image_.width())));
-    QVERIFY2(std::abs(image_.height() - 167 * factor_) <= 0.5, qPrintable(QString::number(image_.height())));
+    // 3180 by 2505 twips: 212 by 167 pixels, scaled, a half pixel going down (250 at 1.5).
+    QCOMPARE(image_.width(), static_cast<int>(std::ceil(212 * factor_ - 0.5)));
+    QCOMPARE(image_.height(), static_cast<int>(std::ceil(167 * factor_ - 0.5)));
 }
 
 void HighDpiTest::LinesScale()
 {
     // The today frame's bottom edge, y 600 twips, and its left edge, x 80 twips, where they show
-    // in device pixels; each at least as thick as one pixel scaled.
-    const int edgeY = static_cast<int>(40 * factor_);
-    const int edgeX = static_cast<int>(80 / 15.0 * factor_);
-    const int minimum = static_cast<int>(std::floor(factor_));
-    for (const int x : {static_cast<int>(20 * factor_), static_cast<int>(150 * factor_)}) {
-        int thickness = 0;
-        for (int y = edgeY - 2; y <= edgeY + 2; ++y)
-            thickness += IsLine(image_.pixel(x, y));
-        QVERIFY2(thickness >= minimum && thickness <= minimum + 1, qPrintable(QString::number(thickness)));
+    // in device pixels: one pixel wide at every scale, on the pixel that the twips give.
+    const auto pixel = [this](double twips) { return static_cast<int>(std::ceil(twips / 15 * factor_ - 0.5)); };
+    for (const int x : {pixel(300), pixel(2250)}) {
+        QString column;
+        for (int y = pixel(600) - 2; y <= pixel(600) + 2; ++y)
+            column += IsLine(image_.pixel(x, y)) ? u'#' : u'.';
+        QCOMPARE(column, QStringLiteral("..#.."));
     }
-    int thickness = 0;
-    for (int x = edgeX - 2; x <= edgeX + 2; ++x)
-        thickness += IsLine(image_.pixel(x, static_cast<int>(30 * factor_)));
-    QVERIFY2(thickness >= minimum && thickness <= minimum + 1, qPrintable(QString::number(thickness)));
+    QString row;
+    for (int x = pixel(80) - 2; x <= pixel(80) + 2; ++x)
+        row += IsLine(image_.pixel(x, pixel(450))) ? u'#' : u'.';
+    QCOMPARE(row, QStringLiteral("..#.."));
 }
 
 void HighDpiTest::TextScales()
@@ -99,5 +101,14 @@ void HighDpiTest::TextScales()
     QVERIFY2(inkHeight >= 12 * 0.7 * factor_, qPrintable(QString::number(inkHeight)));
 }
 
-QTEST_MAIN(HighDpiTest)
+int main(int argc, char** argv)
+{
+    RequestedFactor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    qtui::TakeOverScaling();
+    QApplication application(argc, argv);
+    qtui::ScaleApplication(application);
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "HighDpiTest.moc"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program at a scale factor of 1.5 on a real X server: the client area grows to 318 by 250.5
-# device pixels (Qt rounds the half pixel), the window stands where the position file says in
+# The program at a scale factor of 1.5 on a real X server: the client area grows to 318 by 250
+# device pixels (the half pixel going down), the window stands where the position file says in
 # twips, and what it saves after a move is still twips.
 #   HighDpiX11Test.sh PROGRAM DATA_DIRECTORY
 source "$(dirname "$0")/X11Session.sh"
@@ -17,7 +17,7 @@ QT_SCALE_FACTOR=1.5 StartOnDate 2009-05-01 "$folder/todays-brimsel"
 window=$(WaitForWindow "Today's Brimsel 2009")
 read -r width height < <(xwininfo -id "$window" | awk -F': *' '/Width/ {w=$2} /Height/ {h=$2} END {print w, h}')
 [ "$width" -eq 318 ] || Fail "client area is $width pixels wide, not 318"
-[ "$height" -eq 250 ] || [ "$height" -eq 251 ] || Fail "client area is $height pixels high, not 250.5 rounded"
+[ "$height" -eq 250 ] || Fail "client area is $height pixels high, not 250"
 
 # The frame's top-left corner is the window's place: 1500 and 3000 twips are 100 and 200 pixels,
 # 150 and 300 device pixels.

@@ -300,6 +300,16 @@ WindowId Desktop::FrameOf(WindowId window)
 
 Rect Desktop::FrameGeometry(WindowId window)
 {
+    // The frame as the window manager announces it around the client area, which is what it draws:
+    // metacity's frame window reaches further, by borders that take the mouse but show nothing.
+    const auto extents = impl_->Property32(window, impl_->Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    if (extents.size() == 4) {
+        const Rect client = ClientGeometry(window);
+        const auto left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+        const auto top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+        return {client.X - left - impl_->frameShiftX, client.Y - top - impl_->frameShiftY, client.Width + left + right,
+                client.Height + top + bottom};
+    }
     XWindowAttributes attributes = {};
     if (!XGetWindowAttributes(impl_->display, FrameOf(window), &attributes))
         return {};

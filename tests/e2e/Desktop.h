@@ -43,7 +43,8 @@ public:
     // Desktop reports and takes are the program's.
     void SetFrameShift(int x, int y);
 
-    Rect FrameGeometry(WindowId window);   // the whole window, the window manager's frame included
+    // The whole window, the frame that the window manager draws included.
+    Rect FrameGeometry(WindowId window);
     Rect ClientGeometry(WindowId window);  // the client area
     // Each place at which the frame's top-left corner stood while the window showed, in order,
     // from the moment this Desktop was made.

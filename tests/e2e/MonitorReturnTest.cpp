@@ -18,7 +18,7 @@ namespace e2e {
 namespace {
 
 constexpr int MonitorWidth = 1280, MonitorHeight = 1024;
-constexpr ScreenSize Desk{MonitorWidth, MonitorHeight, 2};
+constexpr DisplaySetup Desk{MonitorWidth, MonitorHeight, 2};
 
 // The frame's place on the second monitor, 200 px right of its left edge and 100 px down, in
 // pixels and in twips.
@@ -28,7 +28,7 @@ constexpr int Left = LeftX * layout::TwipsPerPixel, Top = TopY * layout::TwipsPe
 // The laptop away from the desk: its own screen alone, the size of one of the desk's monitors.
 class AwayFromTheDeskTest : public ProgramTest {
 protected:
-    AwayFromTheDeskTest() : ProgramTest(ScreenSize{MonitorWidth, MonitorHeight}) {}
+    AwayFromTheDeskTest() : ProgramTest(DisplaySetup{MonitorWidth, MonitorHeight}) {}
 };
 
 // Until the window moves, each save writes back the place that was read, so that the window

@@ -8,7 +8,7 @@
 
 namespace e2e {
 
-ProgramTest::ProgramTest(ScreenSize screen)
+ProgramTest::ProgramTest(DisplaySetup screen)
     : launcher_(LauncherFromEnvironment()), session_(std::make_unique<Session>(*launcher_, screen))
 {
 }

@@ -12,7 +12,7 @@ namespace e2e {
 // says where.
 class ProgramTest : public ::testing::Test {
 protected:
-    explicit ProgramTest(ScreenSize screen = {});
+    explicit ProgramTest(DisplaySetup screen = {});
     void TearDown() override;
 
     Session& Program() { return *session_; }

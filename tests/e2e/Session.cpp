@@ -6,7 +6,7 @@
 
 namespace e2e {
 
-Session::Session(const Launcher& launcher, ScreenSize screen) : launcher_(launcher)
+Session::Session(const Launcher& launcher, DisplaySetup screen) : launcher_(launcher)
 {
     display_ = std::make_unique<VirtualDisplay>(sandbox_.WorkDirectory(), screen);
     desktop_ = std::make_unique<Desktop>(display_->Name());

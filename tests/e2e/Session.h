@@ -36,7 +36,7 @@ inline constexpr const char* FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketi
 // see. Everything it started ends with it, the program first, whether the test passed or not.
 class Session {
 public:
-    explicit Session(const Launcher& launcher, ScreenSize screen = {});
+    explicit Session(const Launcher& launcher, DisplaySetup screen = {});
     ~Session();
 
     Sandbox& Files() { return sandbox_; }

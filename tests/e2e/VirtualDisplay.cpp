@@ -52,9 +52,10 @@ bool Manages(Display* display, Window window)
     return found;
 }
 
-// openbox announces itself before it has finished starting, and a window mapped in between may
-// never be managed: wait until it manages a window of the test's own, then take that away again.
-void WaitForWindowManager(const std::string& name, ChildProcess& windowManager)
+// A window manager announces itself before it has finished starting, and a window mapped in
+// between may never be managed: wait until it manages a window of the test's own, then take that
+// away again.
+void WaitForWindowManager(const std::string& name, const char* managerName, ChildProcess& windowManager)
 {
     Display* display = XOpenDisplay(name.c_str());
     if (!display)
@@ -63,7 +64,8 @@ void WaitForWindowManager(const std::string& name, ChildProcess& windowManager)
     const auto failed = [&] { return std::chrono::steady_clock::now() >= deadline || windowManager.HasExited(); };
     const auto fail = [&] {
         XCloseDisplay(display);
-        throw std::runtime_error("openbox did not take over " + name + " within 15 s (see openbox.log)");
+        throw std::runtime_error(std::string(managerName) + " did not take over " + name + " within 15 s (see " +
+                                 managerName + ".log)");
     };
     while (!WindowManagerRuns(display)) {
         if (failed())
@@ -113,33 +115,82 @@ void WriteWindowManagerSettings(const std::filesystem::path& config)
     std::ofstream(config / "openbox" / "rc.xml", std::ios::binary) << settings;
 }
 
+// The resources that a desktop's scale setting writes for its programs (xrdb's RESOURCE_MANAGER).
+void SetResourceDpi(const std::string& name, int dpi)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display)
+        throw std::runtime_error("cannot connect to the test's X server " + name);
+    const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "RESOURCE_MANAGER", False), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+std::vector<std::string> WindowManagerCommand(WindowManager manager)
+{
+    switch (manager) {
+    case WindowManager::Openbox: return {"openbox", "--sm-disable"};
+    // xfwm4 takes its settings from xfconfd, which it reaches on a session bus: one of its own,
+    // which ends with it.
+    case WindowManager::Xfwm4: return {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
+    case WindowManager::Metacity: return {"metacity"};
+    case WindowManager::IceWm: return {"icewm"};
+    }
+    return {};
+}
+
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory, ScreenSize size)
+const char* Name(WindowManager manager)
 {
-    if (size.Monitors > 1) {
-        monitors_ = std::make_unique<WestonMonitors>(workDirectory, size);
+    switch (manager) {
+    case WindowManager::Openbox: return "openbox";
+    case WindowManager::Xfwm4: return "xfwm4";
+    case WindowManager::Metacity: return "metacity";
+    case WindowManager::IceWm: return "icewm";
+    }
+    return "";
+}
+
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory, DisplaySetup setup)
+{
+    if (setup.Monitors > 1) {
+        monitors_ = std::make_unique<WestonMonitors>(workDirectory, ScreenSize{setup.Width, setup.Height, setup.Monitors});
         name_ = monitors_->Name();
     } else {
         StartedXServer server = StartXServer(
-            {"Xvfb", "-screen", "0", std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24",
+            {"Xvfb", "-screen", "0", std::to_string(setup.Width) + "x" + std::to_string(setup.Height) + "x24",
              "-nolisten", "tcp", "-noreset", "-dpi", "96"},
             {{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")}}, workDirectory / "xvfb.log");
         server_ = std::move(server.Process);
         name_ = server.Name;
     }
 
-    // The window manager's own settings, not those of whoever runs the tests.
+    if (setup.ResourceDpi > 0)
+        SetResourceDpi(name_, setup.ResourceDpi);
+
+    // The window manager's own settings, not those of whoever runs the tests; no session bus, which
+    // a window manager would otherwise autolaunch to outlive the test, no accessibility bus, and
+    // GSettings in memory.
     const auto config = workDirectory / "config";
     WriteWindowManagerSettings(config);
-    const Environment managerEnvironment{{"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
-                                         {"DISPLAY", name_},
-                                         {"HOME", workDirectory.string()},
-                                         {"XDG_CONFIG_HOME", config.string()}};
+    const Environment managerEnvironment{
+        {"PATH", EnvironmentValue("PATH", "/usr/bin:/bin")},
+        {"DISPLAY", name_},
+        {"HOME", workDirectory.string()},
+        {"XDG_CONFIG_HOME", config.string()},
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (workDirectory / "no-session-bus").string()},
+        {"GSETTINGS_BACKEND", "memory"},
+        {"NO_AT_BRIDGE", "1"},
+    };
+    const char* manager = e2e::Name(setup.Manager);
     windowManager_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"openbox", "--sm-disable"},
-        ChildProcess::Options{managerEnvironment, {}, workDirectory / "openbox.log", -1});
-    WaitForWindowManager(name_, *windowManager_);
+        WindowManagerCommand(setup.Manager),
+        ChildProcess::Options{managerEnvironment, {}, workDirectory / (std::string(manager) + ".log"), -1});
+    WaitForWindowManager(name_, manager, *windowManager_);
 }
 
 void VirtualDisplay::PauseWindowManager()

@@ -34,10 +34,24 @@ TEST(TwipsPixels, AnEdgeHalfWayBetweenTwoPixelsGoesDown)
     }
 }
 
-TEST(TwipsPixels, TheClientHeightAt150PercentIsWindowsOwn)
+// The client area, 3180 x 2505 twips, as Windows sizes it at each DPI: the half pixel of 2505
+// twips at 144 and 240 DPI goes down.
+struct ClientArea {
+    int dpi, width, height;
+};
+
+const ClientArea ClientAreas[] = {
+    {96, 212, 167},  {120, 265, 209}, {144, 318, 250}, {168, 371, 292}, {192, 424, 334},
+    {216, 477, 376}, {240, 530, 417}, {264, 583, 459}, {288, 636, 501},
+};
+
+TEST(TwipsPixels, TheClientAreaIsWindowsOwnAtEveryDpi)
 {
-    EXPECT_EQ(placement::TwipsToPixels(2505, 144), 250);
-    EXPECT_EQ(placement::TwipsToPixels(2505, 96), 167);
+    for (const ClientArea& c : ClientAreas) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " DPI");
+        EXPECT_EQ(placement::TwipsToPixels(3180, c.dpi), c.width);
+        EXPECT_EQ(placement::TwipsToPixels(2505, c.dpi), c.height);
+    }
 }
 
 // A place saved from a window on a pixel reopens on that very pixel, at every DPI and for every
