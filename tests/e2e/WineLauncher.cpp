@@ -89,6 +89,16 @@ ChildProcess WineLauncher::Start(const LaunchRequest& request) const
         throw std::runtime_error("the Wine prefix " + prefix_.string() +
                                  " may be updated at a start: its .update-timestamp does not say \"disable\"");
     const Environment environment = InPrefix(request.environment, prefix_);
+    // Where each program brings up its own desktop, the first start of a test also starts Wine's
+    // server, services and desktop on the test's display, which on a busy machine can take longer
+    // than a window is waited for: a command of no window does that first, on the same display.
+    if (desktop_ == WineDesktop::PerProgram) {
+        ChildProcess ready({Wine64, "cmd", "/c", "exit"},
+                           ChildProcess::Options{environment, request.directory, request.output, -1});
+        if (ready.WaitForExit(std::chrono::seconds(120)) != 0)
+            throw std::runtime_error("Wine did not start in the prefix " + prefix_.string() + " (see " +
+                                     request.output.string() + ")");
+    }
 
     // The wine command becomes the Windows process itself, so ending it ends the program.
     std::vector<std::string> command = request.commandPrefix;
