@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+
+#include "placement/TwipsPixels.h"
 
 namespace placement {
 
@@ -12,6 +15,16 @@ inline constexpr double HighestPixel = 32767;
 inline bool IsPlaceablePixel(double pixels)
 {
     return std::isfinite(pixels) && pixels >= LowestPixel && pixels <= HighestPixel;
+}
+
+// A place in twips as the whole device pixel at `dpi` that the one rule gives, where the window
+// systems can take it.
+inline std::optional<int> PlaceInPixels(double twips, int dpi)
+{
+    const double pixels = TwipsToPixelValue(twips, dpi);
+    if (!IsPlaceablePixel(pixels))
+        return std::nullopt;
+    return static_cast<int>(pixels);
 }
 
 }  // namespace placement

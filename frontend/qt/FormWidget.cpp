@@ -37,11 +37,6 @@ QColor ToColor(app::Rgb rgb)
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
-QString ToText(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 void Style(QWidget* widget, const app::ControlDescription& control, int dpi, QPalette::ColorRole text,
            QPalette::ColorRole background)
 {
@@ -56,7 +51,7 @@ void Style(QWidget* widget, const app::ControlDescription& control, int dpi, QPa
 QLabel* MakeLabel(QWidget* parent, const app::ControlDescription& control, int dpi)
 {
     QLabel* label = control.Id == platform::ControlId::Label2 ? new TodayLabel(parent) : new QLabel(parent);
-    label->setObjectName(ToText(control.Name));
+    label->setObjectName(Utf8Text(control.Name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
@@ -69,7 +64,7 @@ QLabel* MakeLabel(QWidget* parent, const app::ControlDescription& control, int d
 QListWidget* MakeList(QWidget* parent, const app::ControlDescription& control, int dpi)
 {
     auto* list = new QListWidget(parent);
-    list->setObjectName(ToText(control.Name));
+    list->setObjectName(Utf8Text(control.Name));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

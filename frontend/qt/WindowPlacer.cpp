@@ -47,23 +47,23 @@ platform::WindowPlace WindowPlacer::Place() const
 
 bool WindowPlacer::SetTop(float top)
 {
-    if (!placement::IsPlaceablePixel(placement::TwipsToPixelValue(top, dpi_)))
+    const std::optional<int> pixel = placement::PlaceInPixels(top, dpi_);
+    if (!pixel)
         return false;
-    const int pixel = placement::TwipsToPixels(top, dpi_);
-    window_.move(window_.pos().x(), pixel);
-    top_.Set(top, pixel);
-    placed_.Top = pixel;
+    window_.move(window_.pos().x(), *pixel);
+    top_.Set(top, *pixel);
+    placed_.Top = *pixel;
     return true;
 }
 
 bool WindowPlacer::SetLeft(float left)
 {
-    if (!placement::IsPlaceablePixel(placement::TwipsToPixelValue(left, dpi_)))
+    const std::optional<int> pixel = placement::PlaceInPixels(left, dpi_);
+    if (!pixel)
         return false;
-    const int pixel = placement::TwipsToPixels(left, dpi_);
-    window_.move(pixel, window_.pos().y());
-    left_.Set(left, pixel);
-    placed_.Left = pixel;
+    window_.move(*pixel, window_.pos().y());
+    left_.Set(left, *pixel);
+    placed_.Left = *pixel;
     return true;
 }
 

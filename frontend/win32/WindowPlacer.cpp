@@ -14,15 +14,6 @@ namespace {
 
 constexpr UINT Unmoved = SWP_NOZORDER | SWP_NOACTIVATE;
 
-// A place in twips as a whole pixel at `dpi`, where the window system can take it.
-std::optional<int> PlaceInPixels(float twips, UINT dpi)
-{
-    const double pixels = placement::TwipsToPixelValue(twips, static_cast<int>(dpi));
-    if (!placement::IsPlaceablePixel(pixels))
-        return std::nullopt;
-    return static_cast<int>(pixels);
-}
-
 BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
 {
     MONITORINFO info = {};
@@ -107,7 +98,7 @@ bool WindowPlacer::MoveTo(POINT topLeft)
 
 bool WindowPlacer::MoveEdge(float twips, LONG RECT::*edge, app::RememberedEdge& remembered)
 {
-    const std::optional<int> pixels = PlaceInPixels(twips, placeDpi_);
+    const std::optional<int> pixels = placement::PlaceInPixels(twips, static_cast<int>(placeDpi_));
     RECT outer;
     if (!pixels || !GetWindowRect(window_, &outer))
         return false;
