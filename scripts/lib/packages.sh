@@ -26,13 +26,13 @@ PACKAGE_PACKAGES=(
 # tests start the program in; weston: a Wayland compositor without a screen, for the program on
 # Wayland itself, and with two outputs under an Xwayland, whose RandR shows them as two monitors
 # to both builds; libxrandr-dev: the tests count those monitors; acl: setfacl and getfacl, for a
-# position file with an ACL that a save keeps; xfwm4, metacity, icewm: the window managers beside
-# openbox under which the window's place and picture are tested at every scale, xfwm4 with a
-# session bus of its own from dbus-daemon's dbus-run-session).
+# position file with an ACL that a save keeps; xfwm4, metacity, icewm, mutter, kwin-x11: the window
+# managers beside openbox under which the window's place and picture are tested at every scale,
+# xfwm4 and kwin_x11 with a session bus of their own from dbus-daemon's dbus-run-session).
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev xvfb xauth openbox dbus-x11
     libfaketime libxtst-dev locales weston xwayland libxrandr-dev acl
-    xfwm4 metacity icewm dbus-daemon
+    xfwm4 metacity icewm mutter kwin-x11 dbus-daemon
 )
 
 # The sanitizer and fuzzing build: clang with libFuzzer and the sanitizer runtimes.

@@ -62,6 +62,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
     std::vector<std::string> variables;
     for (const auto& [name, value] : options.environment)
         variables.push_back(name + "=" + value);
+    // The test suite's mark, by which it finds what a run left running, goes to every child,
+    // whatever environment the test gives it: an X server or a window manager that outlives its
+    // test is found as the program would be.
+    if (const char* mark = std::getenv("BRIMSEL_RUN_MARK"); mark && !options.environment.contains("BRIMSEL_RUN_MARK"))
+        variables.push_back(std::string("BRIMSEL_RUN_MARK=") + mark);
     const auto argumentPointers = PointersTo(arguments);
     const auto variablePointers = PointersTo(variables);
     const std::string workingDirectory = options.workingDirectory.string();

@@ -30,8 +30,8 @@ constexpr Scale Scales[] = {
     {"Factor200", "2", 0, 192},    {"XftDpi120", nullptr, 120, 120},
 };
 
-constexpr WindowManager Managers[] = {WindowManager::Openbox, WindowManager::Xfwm4, WindowManager::Metacity,
-                                      WindowManager::IceWm};
+constexpr WindowManager Managers[] = {WindowManager::Openbox, WindowManager::Xfwm4,  WindowManager::Metacity,
+                                      WindowManager::IceWm,   WindowManager::Mutter, WindowManager::KWin};
 
 struct ScaleCase {
     WindowManager Manager;
@@ -213,6 +213,9 @@ TEST_P(ScaleTest, ADoubleClickMovesNothing)
     const std::pair<int, int> place{Px(3015), Px(1515)};
     ASSERT_TRUE(StandsAt(window, place)) << "the frame stands at " << Describe(Screen().FrameGeometry(window));
     ASSERT_TRUE(Screen().Activate(window, Session::Timeout));
+    // mutter and kwin_x11 map a new frame at one place and then move it to where it belongs, for
+    // every program; what the double-click may not do is move it from where it stands.
+    const std::size_t shownBefore = Screen().PlacesShown(window).size();
     // The blank right end of the today line.
     Screen().DoubleClick(window, Px(3000), Px(480));
     ASSERT_TRUE(Screen().WaitUntil([&] { return Program().Writes().Replacements("ichi.txt") == 1; }, Session::Timeout))
@@ -220,11 +223,13 @@ TEST_P(ScaleTest, ADoubleClickMovesNothing)
     ASSERT_TRUE(Screen().Answers(window, Session::Timeout));
     EXPECT_EQ(FramePlace(window), place);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1515, 3015));
-    // Where the frame window reaches beyond the frame that shows (metacity), its places stand
-    // apart from the frame's by the same distance: one place is all that showed.
+    // Where the frame window reaches beyond the frame that shows (metacity, mutter), its places
+    // stand apart from the frame's by the same distance: the place before the double-click is all
+    // that showed since.
     const auto shown = Screen().PlacesShown(window);
-    for (const auto& other : shown)
-        EXPECT_EQ(other, shown.front()) << "the frame showed at two places";
+    ASSERT_GE(shownBefore, 1u);
+    for (std::size_t i = shownBefore; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], shown[shownBefore - 1]) << "the frame showed at another place after the double-click";
     CloseAndExpectExit(window);
 }
 

@@ -37,9 +37,6 @@ Environment Session::EnvironmentFor(const StartOptions& options) const
         {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
         {"LD_PRELOAD", FakeTimeLibrary},
     };
-    // The test suite's mark, by which it finds what a run left running.
-    if (const char* mark = std::getenv("BRIMSEL_RUN_MARK"))
-        environment["BRIMSEL_RUN_MARK"] = mark;
     for (const auto& [name, value] : options.ExtraEnvironment)
         environment[name] = value;
     return environment;

@@ -138,6 +138,9 @@ std::vector<std::string> WindowManagerCommand(WindowManager manager)
     case WindowManager::Xfwm4: return {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
     case WindowManager::Metacity: return {"metacity"};
     case WindowManager::IceWm: return {"icewm"};
+    case WindowManager::Mutter: return {"mutter", "--x11", "--replace"};
+    // kwin_x11 wants a session bus too.
+    case WindowManager::KWin: return {"dbus-run-session", "--", "kwin_x11", "--replace"};
     }
     return {};
 }
@@ -151,6 +154,8 @@ const char* Name(WindowManager manager)
     case WindowManager::Xfwm4: return "xfwm4";
     case WindowManager::Metacity: return "metacity";
     case WindowManager::IceWm: return "icewm";
+    case WindowManager::Mutter: return "mutter";
+    case WindowManager::KWin: return "kwin_x11";
     }
     return "";
 }
@@ -158,7 +163,8 @@ const char* Name(WindowManager manager)
 VirtualDisplay::VirtualDisplay(const std::filesystem::path& workDirectory, DisplaySetup setup)
 {
     if (setup.Monitors > 1) {
-        monitors_ = std::make_unique<WestonMonitors>(workDirectory, ScreenSize{setup.Width, setup.Height, setup.Monitors});
+        monitors_ =
+            std::make_unique<WestonMonitors>(workDirectory, ScreenSize{setup.Width, setup.Height, setup.Monitors});
         name_ = monitors_->Name();
     } else {
         StartedXServer server = StartXServer(

@@ -10,7 +10,7 @@
 
 namespace e2e {
 
-enum class WindowManager { Openbox, Xfwm4, Metacity, IceWm };
+enum class WindowManager { Openbox, Xfwm4, Metacity, IceWm, Mutter, KWin };
 
 // A test's screen: `Monitors` monitors side by side, each `Width` x `Height` pixels, the window
 // manager on it, and the DPI that it tells programs through its X resources (Xft.dpi), as a
