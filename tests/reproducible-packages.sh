@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR/..
 # Anyone can rebuild the packages byte for byte: the sources of this checkout, copied into two
 # folders of different names and lengths and packaged there by scripts/package with the commit's
 # time, give the same tarball, ZIP and executable. On a difference it names the file and keeps

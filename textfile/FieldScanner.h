@@ -43,6 +43,9 @@ public:
 
 private:
     static constexpr char EndOfFileMark = 0x1A;
+    // How much of the source one read asks for. No bound on a field, which runs on across refills
+    // of the buffer; KeptBytes is the bound on what a field keeps.
+    static constexpr std::size_t BufferBytes = 4096;
 
     // The next byte, or EndOfText; inline, since the scanner asks for every byte.
     int Peek()
@@ -68,7 +71,7 @@ private:
 
     ByteSource& source_;
     Form form_;
-    std::array<char, 4096> buffer_;
+    std::array<char, BufferBytes> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

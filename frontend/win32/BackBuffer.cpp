@@ -1,27 +1,27 @@
 #include "frontend/win32/BackBuffer.h"
 
+#include <utility>
+
 namespace win32ui {
 
-BackBuffer::BackBuffer(HDC screen, int width, int height) : screen_(screen), width_(width), height_(height)
+BackBuffer::BackBuffer(HDC screen, int width, int height)
+    : BackBuffer(screen, width, height, BitmapHandle(CreateCompatibleBitmap(screen, width, height)),
+                 MemoryDc(CreateCompatibleDC(screen)))
 {
-    bitmap_.reset(CreateCompatibleBitmap(screen, width, height));
-    if (!bitmap_)
-        return;
-    // Without a device context, as without the bitmap, the paint goes to the screen.
-    memory_ = CreateCompatibleDC(screen);
-    oldBitmap_ = SelectObject(memory_, bitmap_.get());
 }
 
-BackBuffer::~BackBuffer()
+BackBuffer::BackBuffer(HDC screen, int width, int height, BitmapHandle bitmap, MemoryDc memory)
+    : screen_(screen), width_(width), height_(height), bitmap_(std::move(bitmap)), memory_(std::move(memory))
 {
-    SelectObject(memory_, oldBitmap_);
-    DeleteDC(memory_);
+    // Without the device context, as without the bitmap, the paint goes to the screen.
+    if (bitmap_ && memory_)
+        selected_.emplace(memory_.get(), bitmap_.get());
 }
 
 void BackBuffer::CopyToScreen() const
 {
-    if (memory_)
-        BitBlt(screen_, 0, 0, width_, height_, memory_, 0, 0, SRCCOPY);
+    if (selected_)
+        BitBlt(screen_, 0, 0, width_, height_, memory_.get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace win32ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <windows.h>
 
 #include "frontend/win32/GdiObjects.h"
@@ -12,21 +13,24 @@ namespace win32ui {
 class BackBuffer {
 public:
     BackBuffer(HDC screen, int width, int height);
-    ~BackBuffer();
+    // Over a picture and a device context made already, either of which may be missing: the
+    // picture is painted into only where both are there.
+    BackBuffer(HDC screen, int width, int height, BitmapHandle bitmap, MemoryDc memory);
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
 
     // Where to paint: the picture, or the screen itself.
-    HDC Dc() const { return memory_ ? memory_ : screen_; }
+    HDC Dc() const { return selected_ ? memory_.get() : screen_; }
     // Puts the picture on the screen; nothing to do where the paint went there already.
     void CopyToScreen() const;
 
 private:
     HDC screen_;
     int width_, height_;
-    HDC memory_ = nullptr;
+    // In this order, so that the bitmap leaves the device context before either goes.
     BitmapHandle bitmap_;
-    HGDIOBJ oldBitmap_ = nullptr;
+    MemoryDc memory_;
+    std::optional<Selection> selected_;
 };
 
 }  // namespace win32ui

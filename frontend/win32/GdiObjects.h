@@ -20,6 +20,32 @@ using PenHandle = GdiObject<HPEN>;
 using RegionHandle = GdiObject<HRGN>;
 using BitmapHandle = GdiObject<HBITMAP>;
 
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+// A device context of the program's own (CreateCompatibleDC), deleted with its owner.
+using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
+
+// The device context of `window`'s client area, or of the whole screen for no window, for the
+// lifetime of this; then given back to the window.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc()
+    {
+        if (dc_)
+            ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 inline COLORREF ToColor(app::Rgb rgb)
 {
     return RGB(rgb.Red, rgb.Green, rgb.Blue);

@@ -1,5 +1,7 @@
 #include "frontend/win32/WindowDpi.h"
 
+#include "frontend/win32/GdiObjects.h"
+
 namespace win32ui {
 
 namespace {
@@ -18,9 +20,8 @@ Function FindUser32Function(const char* name)
 
 UINT ScreenDpi()
 {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY);
     return dpi > 0 ? static_cast<UINT>(dpi) : StandardDpi;
 }
 

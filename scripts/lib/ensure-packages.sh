@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# Sourced, not run: it sets no shell options, which stay the caller's.
 # Installs the Debian packages named as arguments that are missing: with apt-get as root, otherwise
 # it prints the one line to run and stops. Call it once with every package that a script needs, so
 # that a user installs them all in one go.

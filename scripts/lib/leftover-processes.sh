@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# Sourced, not run: it sets no shell options, which stay the caller's.
 # Marks every process that a run starts, and finds those of them that outlive it: a test that
 # leaves a process behind (an X server, a session bus, a wineserver) is a fault, and enough of
 # them use up what the machine has for every later run.

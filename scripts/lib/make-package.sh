@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# Sourced, not run: it sets no shell options, which stay the caller's.
 # make_package BUILD_DIRECTORY OUTPUT_DIRECTORY: the package of a configured, built tree, as
 # cmake/Packaging.cmake lays it out, written into OUTPUT_DIRECTORY; prints the package's path.
 # The archive is the same, byte for byte, for the same sources, wherever the tree lies: every entry

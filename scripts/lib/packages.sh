@@ -1,4 +1,7 @@
-# The Debian packages that the scripts need, group by group.
+# shellcheck shell=bash
+# Sourced, not run: it sets no shell options, which stay the caller's.
+# The Debian packages that the scripts need, group by group, for the scripts that source this:
+# shellcheck disable=SC2034
 
 # Building and running the Linux program: the compilers, Qt 6 with its translations (the buttons
 # of its message box follow the user's language) with its Wayland plugin, the X protocol library

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # What a screen reader reads of the real program on Linux, end to end through AT-SPI: the window,
 # the headings, the today line and the list's rows with the selected one, and nothing else that
 # shows. Runs on a session bus of its own: `dbus-run-session -- AtSpiTest.sh PROGRAM DATA_DIRECTORY`.
+set -euo pipefail
 source "$(dirname "$0")/X11Session.sh"
 program=$1
 data=$2

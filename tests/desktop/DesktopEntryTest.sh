@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The desktop entry: it validates as shipped and as installed for a folder with an awkward name, the
 # desktop starts the program from it, and the entry and icon go again on request.
 #   DesktopEntryTest.sh PROGRAM SOURCE_DIRECTORY
+set -euo pipefail
 source "$(dirname "$0")/X11Session.sh"
 program=$1
 source=$2
@@ -37,7 +39,7 @@ kill -0 "$pid" 2>/dev/null && Fail "the program did not end within 10 s"
 [ "$(stat -c %Y "$folder/ichi.txt")" -gt "$(date -d 2001-01-02 +%s)" ] || Fail "the program saved no place in its folder"
 
 "$source/scripts/install-desktop" --remove >/dev/null
-[ ! -e "$entry" ] && [ ! -e "$icon" ] || Fail "--remove left the entry or the icon"
+{ [ ! -e "$entry" ] && [ ! -e "$icon" ]; } || Fail "--remove left the entry or the icon"
 
 # Started at login: the same entry in the session's autostart folder, which an uninstall takes too.
 export XDG_CONFIG_HOME=$TestScratch/config
@@ -50,7 +52,7 @@ cmp "$entry" "$autostart" || Fail "the entry to start at login is not the menu's
 [ -z "$(find "$XDG_CONFIG_HOME/autostart" "$XDG_DATA_HOME/applications" -name '*.desktop.*')" ] ||
     Fail "a temporary file was left beside the entries"
 "$source/scripts/install-desktop" --uninstall >/dev/null
-[ ! -e "$entry" ] && [ ! -e "$icon" ] && [ ! -e "$autostart" ] || Fail "--uninstall left an entry or the icon"
+{ [ ! -e "$entry" ] && [ ! -e "$icon" ] && [ ! -e "$autostart" ]; } || Fail "--uninstall left an entry or the icon"
 # A percent sign no desktop of GLib's would start: refused with a word, and nothing installed.
 percent=$TestScratch/100%
 mkdir "$percent"

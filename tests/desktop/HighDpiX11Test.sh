@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The program at a scale factor of 1.5 on a real X server: the client area grows to 318 by 250
 # device pixels (the half pixel going down), the window stands where the position file says in
 # twips, and what it saves after a move is still twips.
 #   HighDpiX11Test.sh PROGRAM DATA_DIRECTORY
+set -euo pipefail
 source "$(dirname "$0")/X11Session.sh"
 program=$1
 data=$2
@@ -23,7 +25,7 @@ read -r width height < <(xwininfo -id "$window" | awk -F': *' '/Width/ {w=$2} /H
 # 150 and 300 device pixels.
 frame=$(xwininfo -children -id "$window" | awk '/Parent window id/ {print $4}')
 read -r left top < <(xwininfo -id "$frame" | awk -F': *' '/Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2} END {print x, y}')
-[ "$left" -eq 300 ] && [ "$top" -eq 150 ] || Fail "window stands at ($left, $top), not (300, 150)"
+{ [ "$left" -eq 300 ] && [ "$top" -eq 150 ]; } || Fail "window stands at ($left, $top), not (300, 150)"
 
 # Moved to (450, 225) device pixels: (300, 150) pixels, 4500 and 2250 twips.
 xdotool windowmove "$frame" 450 225
@@ -32,7 +34,7 @@ for _ in $(seq 50); do
     [ "$left" -eq 450 ] && [ "$top" -eq 225 ] && break
     sleep 0.1
 done
-[ "$left" -eq 450 ] && [ "$top" -eq 225 ] || Fail "window did not move to (450, 225) but to ($left, $top)"
+{ [ "$left" -eq 450 ] && [ "$top" -eq 225 ]; } || Fail "window did not move to (450, 225) but to ($left, $top)"
 # The window manager has moved the frame; give the program a moment to hear of it.
 sleep 1
 kill -TERM "$ProgramPid"

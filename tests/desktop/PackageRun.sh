@@ -1,6 +1,9 @@
-# shellcheck shell=bash
-# Sourced by the package tests after X11Session.sh: a package built from a build tree, unpacked
-# into a new directory, and its program started there as a user starts it.
+# shellcheck shell=bash source-path=SCRIPTDIR
+# Sourced, not run: it sets no shell options, which stay the caller's.
+# For the package tests, after X11Session.sh: a package built from a build tree, unpacked
+# into a new directory, and its program started there as a user starts it. It reads
+# X11Session.sh's TestScratch, ProgramPid and ExitStatus:
+# shellcheck disable=SC2154
 
 # Builds the package of build tree $1 as scripts/package does and unpacks it; sets Package, and
 # Folder, the one folder that it unpacks into. That folder holds exactly the files named in $3
@@ -8,6 +11,7 @@
 # they ship.
 UnpackPackage() {
     local build=$1 source=$2 expected=$3 unpacked
+    # shellcheck source=../../scripts/lib/make-package.sh
     source "$source/scripts/lib/make-package.sh"
     Package=$(SOURCE_DATE_EPOCH=1254787200 make_package "$build" "$TestScratch/packages" 2>"$TestScratch/package.log") ||
         Fail "the package was not made: $(cat "$TestScratch/package.log")"
@@ -15,9 +19,11 @@ UnpackPackage() {
     mkdir "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$Package")
     Folder=$(find "$unpacked" -mindepth 1 -maxdepth 1)
-    [ "$(printf '%s\n' "$Folder" | wc -l)" -eq 1 ] && [ -d "$Folder" ] ||
+    { [ "$(printf '%s\n' "$Folder" | wc -l)" -eq 1 ] && [ -d "$Folder" ]; } ||
         Fail "the package does not unpack into one folder: $(ls "$unpacked")"
-    [ "$(ls "$Folder" | sort | tr '\n' ' ')" = "$expected " ] || Fail "the folder holds $(ls "$Folder" | tr '\n' ' ')"
+    local held
+    held=$(find "$Folder" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ')
+    [ "$held" = "$expected " ] || Fail "the folder holds $held"
     cmp "$source/data/nittei.txt" "$Folder/nittei.txt" || Fail "nittei.txt differs from the shipped schedule"
     cmp "$source/data/ichi.txt" "$Folder/ichi.txt" || Fail "ichi.txt differs from the shipped position file"
     grep -q "MIT License" "$Folder"/LICENSE* || Fail "the package carries no licence"

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the desktop tests: a private X server with a window manager, ended with everything the
-# test started when the test ends, whichever way it ends.
-set -euo pipefail
+# Sourced, not run: it sets no shell options, which stay the caller's.
+# For the desktop tests: a private X server with a window manager, ended with everything the
+# test started when the test ends, whichever way it ends (its EXIT trap).
 
 TestStarted=()
 TestScratch=$(mktemp -d)
@@ -58,7 +58,7 @@ StartX() {
         sleep 0.1
     done
     export XDG_RUNTIME_DIR=$TestScratch/runtime
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     # A test that brings a session bus of its own keeps it; any other gets an address where no bus
     # listens, since without one Qt's D-Bus library autolaunches a daemon that outlives the test.
     export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$XDG_RUNTIME_DIR/no-session-bus}
@@ -80,6 +80,7 @@ WaitForWindow() {
 }
 
 # Waits up to 10 s for process PID, a child of the test, to end, and sets ExitStatus to its status.
+# shellcheck disable=SC2034 # ExitStatus is the test's to read
 WaitForExit() {
     local pid=$1
     for _ in $(seq 100); do

@@ -37,16 +37,13 @@ bool HandleMessages()
 std::vector<COLORREF> Pixels(HWND window, const RECT& box)
 {
     const int width = box.right - box.left, height = box.bottom - box.top;
-    const HDC screen = GetDC(window);
+    const win32ui::WindowDc screen(window);
+    const win32ui::BackBuffer copy(screen.Get(), width, height);
+    BitBlt(copy.Dc(), 0, 0, width, height, screen.Get(), box.left, box.top, SRCCOPY);
     std::vector<COLORREF> pixels;
-    {
-        const win32ui::BackBuffer copy(screen, width, height);
-        BitBlt(copy.Dc(), 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                pixels.push_back(GetPixel(copy.Dc(), x, y));
-    }
-    ReleaseDC(window, screen);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(GetPixel(copy.Dc(), x, y));
     return pixels;
 }
 

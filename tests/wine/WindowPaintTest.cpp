@@ -82,11 +82,11 @@ TEST_F(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
     const HWND window = Window();
     RECT client;
     GetClientRect(window, &client);
-    const HDC screen = GetDC(window);
     {
-        const win32ui::BackBuffer buffer(screen, client.right, client.bottom);
+        const win32ui::WindowDc screen(window);
+        const win32ui::BackBuffer buffer(screen.Get(), client.right, client.bottom);
         const HDC capture = buffer.Dc();
-        ASSERT_NE(capture, screen);
+        ASSERT_NE(capture, screen.Get());
         ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
 
         // The blank right end of the today line, where a label that painted itself would be grey.
@@ -95,7 +95,6 @@ TEST_F(WindowPaintTest, ACaptureShowsTheFormsLabelsAndLines)
         EXPECT_EQ(GetPixel(capture, 100, 40), Black) << "expected Line4 over the today line";
         EXPECT_EQ(GetPixel(capture, 208, 30), Black) << "expected Line5 over the today line";
     }
-    ReleaseDC(window, screen);
 }
 
 WNDPROC ListProcedure = nullptr;

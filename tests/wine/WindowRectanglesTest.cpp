@@ -110,9 +110,7 @@ void ExpectRect(const RECT& actual, const RECT& expected, const char* name)
 // The scale of this prefix's desktop.
 const Scale* ThisScale()
 {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(win32ui::WindowDc(nullptr).Get(), LOGPIXELSY);
     for (const Scale& scale : Scales) {
         if (static_cast<int>(scale.Dpi) == dpi)
             return &scale;
@@ -145,9 +143,9 @@ TEST_F(WindowRectanglesTest, EachEdgeStandsOnThePixelOfItsTwips)
     ExpectRect(InClientArea(window, FindWindowExW(window, nullptr, L"ListBox", nullptr)), scale->List, "List1");
 
     // Each line one pixel wide, from its first pixel to its last.
-    const HDC screen = GetDC(window);
     {
-        const win32ui::BackBuffer buffer(screen, client.right, client.bottom);
+        const win32ui::WindowDc screen(window);
+        const win32ui::BackBuffer buffer(screen.Get(), client.right, client.bottom);
         const HDC capture = buffer.Dc();
         ASSERT_TRUE(PrintWindow(window, capture, PW_CLIENTONLY));
         const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
@@ -163,7 +161,6 @@ TEST_F(WindowRectanglesTest, EachEdgeStandsOnThePixelOfItsTwips)
             EXPECT_NE(GetPixel(capture, middleX + (across ? 0 : 1), middleY + (across ? 1 : 0)), ink) << line.Name;
         }
     }
-    ReleaseDC(window, screen);
 
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(Directory().Read("ichi.txt"), DefaultPosition) << "expected the place as it was read";

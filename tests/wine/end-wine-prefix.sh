@@ -2,6 +2,7 @@
 # Ends what make-wine-prefix.sh PREFIX started: every process of the prefix, and its desktop's
 # X server; then removes the prefix, which the next run makes afresh (with Wine's 32-bit side it
 # takes over a gigabyte, and a run makes several).
+# Without -e: each step is taken whatever the one before it did, so that nothing is left running.
 set -uo pipefail
 prefix=$1
 if [ -d "$prefix" ]; then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Makes a fresh Wine prefix for the tests and starts its desktop:
 # make-wine-prefix.sh PREFIX [DPI [WIDTHxHEIGHT | per-program]]
 # A Japanese Gothic face stands in for "ＭＳ ゴシック", the screen has DPI dots per inch (96 unless

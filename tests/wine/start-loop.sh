@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Starts the 64-bit Windows build under Wine again and again, as the end-to-end tests do (a faked date, a
 # display and window manager of each worker's own, one prefix for all), and counts the starts
 # that did not show the window cleanly: start-loop.sh PROGRAM STARTS [WORKERS]
@@ -6,6 +7,7 @@
 # the close that follows ends the program with status 0, which it does only after a save. Each failed start's
 # output is kept in the work folder, named after it. Not a test of the suite: a figure, run by hand
 # under load.
+# Without -e: a start that fails is counted, and the loop goes on.
 set -uo pipefail
 program=$(realpath "$1")
 starts=$2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Runs a Windows program of the tests in a prefix made by make-wine-prefix.sh, with its exit status:
 # wine-run.sh PREFIX PROGRAM [ARGUMENT...]
 set -euo pipefail

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The Windows ZIP as a user gets it: built from this build tree, unpacked into a new directory, it
 # holds the portable folder, and the program starts from there under Wine, finds its files beside
 # itself whatever the working directory, shows its window and saves its place when it is closed.
 #   WindowsPackageTest.sh BUILD_DIRECTORY SOURCE_DIRECTORY WINE_PREFIX
+set -euo pipefail
 source "$(dirname "$0")/../X11Session.sh"
 source "$(dirname "$0")/../PackageRun.sh"
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
+# shellcheck source=../../wine/wine-environment.sh
 source "$source/tests/wine/wine-environment.sh"
 export WINEPREFIX=$3
 
