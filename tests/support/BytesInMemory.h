@@ -22,7 +22,11 @@ public:
         return count;
     }
 
-    void SeekTo(std::uint64_t offset) override { next_ = std::min<std::uint64_t>(offset, bytes_.size()); }
+    // The smaller of the two is at most the text's size, which fits a std::size_t on 32-bit Windows too.
+    void SeekTo(std::uint64_t offset) override
+    {
+        next_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes_.size()));
+    }
 
 private:
     std::string_view bytes_;

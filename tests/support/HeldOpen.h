@@ -35,7 +35,7 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
         return std::string("cannot watch the folder: ") + std::strerror(errno);
     }
     const pid_t opener = start();
-    std::optional<int> held;  // the opener's event, unanswered meanwhile
+    int held = -1;  // the opener's event, unanswered meanwhile
     std::optional<std::string> tried;
     pid_t other = -1;
     int result[2] = {-1, -1};
@@ -44,7 +44,7 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
         (void)!::write(watch, &response, sizeof response);
         ::close(descriptor);
     };
-    for (int round = 0; round < 2000 && (held || !tried); ++round) {
+    for (int round = 0; round < 2000 && (held >= 0 || !tried); ++round) {
         pollfd ready{watch, POLLIN, 0};
         if (::poll(&ready, 1, 10) > 0) {
             alignas(fanotify_event_metadata) char buffer[4096];
@@ -55,7 +55,7 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
                 const std::string link = "/proc/self/fd/" + std::to_string(event->fd);
                 const ssize_t length = ::readlink(link.c_str(), name, sizeof name);
                 const std::string opened(name, length > 0 ? static_cast<std::size_t>(length) : 0);
-                if (held || tried || event->pid != opener || !opened.ends_with(".tmp") || ::pipe(result) != 0) {
+                if (held >= 0 || tried || event->pid != opener || !opened.ends_with(".tmp") || ::pipe(result) != 0) {
                     answer(event->fd);
                     continue;
                 }
@@ -80,8 +80,8 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
             const ssize_t length = ::read(result[0], text, sizeof text);
             tried.emplace(text, length > 0 ? static_cast<std::size_t>(length) : 0);
             ::close(result[0]);
-            answer(*held);
-            held.reset();
+            answer(held);
+            held = -1;
             other = -1;
         }
     }

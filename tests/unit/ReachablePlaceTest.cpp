@@ -5,6 +5,14 @@
 
 #include "placement/ReachablePlace.h"
 
+// GoogleTest finds a printer beside the type it prints: a rectangle that differs shows as its edges.
+namespace placement {
+void PrintTo(const PixelRect& r, std::ostream* out)
+{
+    *out << '(' << r.Left << ',' << r.Top << ")-(" << r.Right << ',' << r.Bottom << ')';
+}
+}  // namespace placement
+
 namespace {
 
 using placement::PixelRect;
@@ -30,11 +38,6 @@ struct ReachCase {
     unsigned dpi;
     PixelRect expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& r)
-{
-    return out << '(' << r.Left << ',' << r.Top << ")-(" << r.Right << ',' << r.Bottom << ')';
-}
 
 const ReachCase Cases[] = {
     {"InsideIsKept", At(100, 100), One, 96, At(100, 100)},

@@ -63,7 +63,7 @@ target_compile_definitions(brimsel-wine-high-dpi-tests PRIVATE
     BRIMSEL_E2E_WINDOWS_PROGRAM="${BRIMSEL_WINDOWS_PROGRAM}"
     BRIMSEL_WINE_HIGH_DPI_PREFIX="${WineHighDpiPrefix}")
 target_link_libraries(brimsel-wine-high-dpi-tests PRIVATE brimsel-e2e-driver GTest::gtest_main)
-brimsel_warnings(brimsel-wine-high-dpi-tests)
+target_link_libraries(brimsel-wine-high-dpi-tests PRIVATE brimsel-warnings-as-errors)
 add_test(NAME wine.HighDpi COMMAND brimsel-wine-high-dpi-tests)
 set_tests_properties(wine.HighDpi PROPERTIES
     LABELS wine TIMEOUT 180 FIXTURES_REQUIRED wine-e2e-prefix-144)
@@ -71,7 +71,8 @@ set_tests_properties(wine.HighDpi PROPERTIES
 # Both builds in one folder, one copy's save held at its flush (tests/e2e/SyncGate.cpp, preloaded)
 # while the other copy saves. They share the prefix's desktop with the cases above.
 add_library(brimsel-sync-gate MODULE ${PROJECT_SOURCE_DIR}/tests/e2e/SyncGate.cpp)
-brimsel_warnings(brimsel-sync-gate)
+target_compile_features(brimsel-sync-gate PRIVATE cxx_std_20)
+target_link_libraries(brimsel-sync-gate PRIVATE brimsel-warnings-as-errors)
 add_executable(brimsel-e2e-two-builds-tests ${PROJECT_SOURCE_DIR}/tests/e2e/TwoBuildsTest.cpp)
 target_compile_definitions(brimsel-e2e-two-builds-tests PRIVATE
     BRIMSEL_E2E_NATIVE_PROGRAM="$<TARGET_FILE:todays-brimsel>"
@@ -82,7 +83,7 @@ target_compile_definitions(brimsel-e2e-two-builds-tests PRIVATE
     BRIMSEL_E2E_SYNC_GATE="$<TARGET_FILE:brimsel-sync-gate>")
 target_link_libraries(brimsel-e2e-two-builds-tests PRIVATE brimsel-e2e-driver GTest::gtest_main)
 add_dependencies(brimsel-e2e-two-builds-tests todays-brimsel brimsel-sync-gate)
-brimsel_warnings(brimsel-e2e-two-builds-tests)
+target_link_libraries(brimsel-e2e-two-builds-tests PRIVATE brimsel-warnings-as-errors)
 gtest_discover_tests(brimsel-e2e-two-builds-tests
     TEST_PREFIX wine.
     PROPERTIES
