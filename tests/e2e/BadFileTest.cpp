@@ -19,9 +19,13 @@
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 #include "tests/support/BadBytes.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 using Maker = std::function<void(Sandbox&, const char* file)>;
 
@@ -58,11 +62,6 @@ struct BadFile {
     std::vector<std::optional<int>> Codes = {};
     std::string SavedAtClose = "1500\r\n3000\r\n";
 };
-
-void PrintTo(const BadFile& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const std::vector<std::string> Entries = {CodeStrip(0), CodeStrip(1), CodeStrip(2), CodeStrip(3)};
 
@@ -186,8 +185,7 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
     EXPECT_EQ(Files().Read("ichi.txt"), c.SavedAtClose) << "expected the close to write the window's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, ::testing::ValuesIn(BadFiles()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, testing::ValuesIn(BadFiles()), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

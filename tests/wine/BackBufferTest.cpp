@@ -6,20 +6,19 @@
 
 #include "OwnWindow.h"
 #include "frontend/win32/BackBuffer.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct BufferSize {
     const char* Name;
     int Width, Height;
     bool OffScreen;  // whether the system can make a picture of that size
 };
-
-void PrintTo(const BufferSize& size, std::ostream* out)
-{
-    *out << size.Name;
-}
 
 const BufferSize BufferSizes[] = {
     {"TheClientArea", 318, 250, true},
@@ -50,8 +49,7 @@ TEST_P(BackBufferTest, WhatIsPaintedReachesTheScreenAtTheCopyOrAtOnceWithoutAPic
     ReleaseDC(Window(), screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BackBufferTest, ::testing::ValuesIn(BufferSizes),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, BackBufferTest, testing::ValuesIn(BufferSizes), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

@@ -6,9 +6,13 @@
 #include <windows.h>
 
 #include "frontend/win32/WindowPlacer.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct DpiChange {
     const char* Name;
@@ -24,17 +28,19 @@ const DpiChange DpiChanges[] = {
     {"PlacedByTheProgramWhereWindowsSuggests", {40, 50, 260, 225}, POINT{40, 50}, {40, 50, 260, 225}},
 };
 
-TEST(DpiChangeTest, TheProgramsOwnPlaceKeepsItsTopLeftAndAMoveByTheUserTakesTheSuggestion)
+class DpiChangeTest : public ::testing::TestWithParam<DpiChange> {};
+
+TEST_P(DpiChangeTest, TheProgramsOwnPlaceKeepsItsTopLeftAndAMoveByTheUserTakesTheSuggestion)
 {
-    for (const DpiChange& change : DpiChanges) {
-        SCOPED_TRACE(change.Name);
-        const RECT place = win32ui::DpiChangedRect(change.Suggested, change.Requested);
-        EXPECT_EQ(place.left, change.Expected.left);
-        EXPECT_EQ(place.top, change.Expected.top);
-        EXPECT_EQ(place.right, change.Expected.right);
-        EXPECT_EQ(place.bottom, change.Expected.bottom);
-    }
+    const DpiChange& change = GetParam();
+    const RECT place = win32ui::DpiChangedRect(change.Suggested, change.Requested);
+    EXPECT_EQ(place.left, change.Expected.left);
+    EXPECT_EQ(place.top, change.Expected.top);
+    EXPECT_EQ(place.right, change.Expected.right);
+    EXPECT_EQ(place.bottom, change.Expected.bottom);
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, DpiChangeTest, testing::ValuesIn(DpiChanges), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

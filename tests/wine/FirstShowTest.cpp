@@ -6,9 +6,13 @@
 #include <windows.h>
 
 #include "frontend/win32/WindowPlacer.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct FirstShow {
     const char* Name;
@@ -30,13 +34,14 @@ const FirstShow FirstShows[] = {
     {"ShowInactive", SW_SHOWNA, SW_SHOWNA},
 };
 
-TEST(FirstShowTest, TheWindowShowsNormalThroughACommandWindowsKeepsAndMinimizedStaysMinimized)
+class FirstShowTest : public ::testing::TestWithParam<FirstShow> {};
+
+TEST_P(FirstShowTest, TheWindowShowsNormalThroughACommandWindowsKeepsAndMinimizedStaysMinimized)
 {
-    for (const FirstShow& show : FirstShows) {
-        SCOPED_TRACE(show.Name);
-        EXPECT_EQ(win32ui::FirstShowCommand(show.Started), show.Shown);
-    }
+    EXPECT_EQ(win32ui::FirstShowCommand(GetParam().Started), GetParam().Shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shows, FirstShowTest, testing::ValuesIn(FirstShows), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests
