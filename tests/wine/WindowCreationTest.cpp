@@ -124,10 +124,10 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
         std::optional<RefusedWindows> refused;
         if (refusal.RefusedClass)
             refused.emplace(refusal.RefusedClass);
-        EXPECT_THAT(
-            [&] { win32ui::MainWindow window(instance, clock, directory); },
-            tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::WindowNotCreated),
-                                         testing::Property(&platform::ProgramError::what, testing::StrEq(message)))));
+        EXPECT_THAT([&] { win32ui::MainWindow window(instance, clock, directory); },
+                    tests::Raises(testing::AllOf(
+                        tests::IsError(platform::ErrorKind::WindowNotCreated),
+                        testing::Property("what", &platform::ProgramError::what, testing::StrEq(message)))));
     }
     if (refusal.ClassTaken)
         UnregisterClassW(taken.lpszClassName, instance);
