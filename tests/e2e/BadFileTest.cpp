@@ -19,9 +19,13 @@
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
 #include "tests/support/BadBytes.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 using Maker = std::function<void(Sandbox&, const char* file)>;
 
@@ -58,11 +62,6 @@ struct BadFile {
     std::vector<std::optional<int>> Codes = {};
     std::string SavedAtClose = "1500\r\n3000\r\n";
 };
-
-void PrintTo(const BadFile& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const std::vector<std::string> Entries = {CodeStrip(0), CodeStrip(1), CodeStrip(2), CodeStrip(3)};
 
@@ -114,7 +113,8 @@ BadFile AsSeen(const tests::BadBytes& c)
     return seen;
 }
 
-std::vector<BadFile> BadFiles()
+// The cases that end in a box, or else those whose window shows.
+std::vector<BadFile> BadFiles(bool refused)
 {
     std::vector<BadFile> cases;
     for (const tests::BadBytes& c : tests::BadDataFiles(Entries, 1500, 3000, 1500, 3000))
@@ -128,37 +128,30 @@ std::vector<BadFile> BadFiles()
         cases.push_back(
             {schedule ? "ScheduleIsUnreadable" : "PositionIsUnreadable", file, Unreadable, "Permission denied"});
     }
+    std::erase_if(cases, [&](const BadFile& c) { return c.Error.empty() == refused; });
     return cases;
 }
 
-class BadFileTest : public ProgramTest, public ::testing::WithParamInterface<BadFile> {};
+class BadFileTest : public ProgramTest, public ::testing::WithParamInterface<BadFile> {
+protected:
+    // Starts the program with the case's bad file beside a good one; gives the files as they stood.
+    auto StartWithTheBadFile()
+    {
+        Files().Write("nittei.txt", tests::GoodSchedule(Entries));
+        Files().Write("ichi.txt", PositionFile(1500, 3000));
+        // Permission bits stop no root: run the program as a user whom they stop.
+        const StartOptions options = AsOrdinaryUser(Files(), layout::SeasonStart);
+        GetParam().Make(Files(), GetParam().File);
+        auto before = Files().Snapshot();
+        Program().Start(options);
+        return before;
+    }
+};
 
-TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
+TEST_P(BadFileTest, ShowsWhatTheFilesHold)
 {
     const BadFile& c = GetParam();
-    Files().Write("nittei.txt", tests::GoodSchedule(Entries));
-    Files().Write("ichi.txt", PositionFile(1500, 3000));
-    // Permission bits stop no root: run the program as a user whom they stop.
-    const StartOptions options = AsOrdinaryUser(Files(), layout::SeasonStart);
-    c.Make(Files(), c.File);
-    const auto before = Files().Snapshot();
-    Program().Start(options);
-
-    if (!c.Error.empty()) {
-        const WindowId box = Program().WaitForMessageBox();
-        const std::string text = Program().MessageBoxText(box);
-        EXPECT_NE(text.find(std::string("\n") + c.Error), std::string::npos)
-            << "expected the box to name the error \"" << c.Error << "\"; it says:\n"
-            << text;
-        EXPECT_NE(text.find((Files().ProgramDirectory() / c.File).string()), std::string::npos)
-            << "expected the box to name the file " << c.File << "; it says:\n"
-            << text;
-        EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
-        Program().Dismiss(box);
-        EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
-        EXPECT_EQ(Files().Snapshot(), before) << "expected the files beside the program to stay as they were";
-        return;
-    }
+    const auto before = StartWithTheBadFile();
 
     const WindowId window = Program().WaitForMainWindow();
     // Any text may cover the list, so the window has painted once its today line shows ink.
@@ -186,8 +179,30 @@ TEST_P(BadFileTest, ShowsWhatTheFilesHoldOrABoxNamesTheError)
     EXPECT_EQ(Files().Read("ichi.txt"), c.SavedAtClose) << "expected the close to write the window's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, ::testing::ValuesIn(BadFiles()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, testing::ValuesIn(BadFiles(false)), tests::CaseName());
+
+class BadFileRefusalTest : public BadFileTest {};
+
+TEST_P(BadFileRefusalTest, ABoxNamesTheErrorAndTheFile)
+{
+    const BadFile& c = GetParam();
+    const auto before = StartWithTheBadFile();
+
+    const WindowId box = Program().WaitForMessageBox();
+    const std::string text = Program().MessageBoxText(box);
+    EXPECT_NE(text.find(std::string("\n") + c.Error), std::string::npos)
+        << "expected the box to name the error \"" << c.Error << "\"; it says:\n"
+        << text;
+    EXPECT_NE(text.find((Files().ProgramDirectory() / c.File).string()), std::string::npos)
+        << "expected the box to name the file " << c.File << "; it says:\n"
+        << text;
+    EXPECT_FALSE(Program().FindMainWindow()) << "expected no main window beside the box";
+    Program().Dismiss(box);
+    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+    EXPECT_EQ(Files().Snapshot(), before) << "expected the files beside the program to stay as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadFileRefusalTest, testing::ValuesIn(BadFiles(true)), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -4,9 +4,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 // A click or double-click that the program does not handle: nothing is written and nothing
 // changes but the list's own selection.
@@ -16,11 +20,6 @@ struct Click {
     bool OnListRow;
     bool Double;
 };
-
-void PrintTo(const Click& click, std::ostream* out)
-{
-    *out << click.Name;
-}
 
 const Click Clicks[] = {
     {"ClickOnTheTodayLinesText", 30, 32, false, false},
@@ -77,8 +76,7 @@ TEST_P(ClickTest, WritesNothingAndChangesNothingButTheListsSelection)
     EXPECT_EQ(Program().Writes().Replacements("ichi.txt"), 1) << "expected the close's write of ichi.txt only";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClickTest, ::testing::ValuesIn(Clicks),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClickTest, testing::ValuesIn(Clicks), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -1,25 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <tuple>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 // Where the user leaves the window before closing it, in screen pixels of the frame's top-left.
 struct Place {
     const char* Name;
     std::optional<std::pair<int, int>> MoveTo;  // nothing: where it opened, (200, 100)
 };
-
-void PrintTo(const Place& place, std::ostream* out)
-{
-    *out << place.Name;
-}
 
 const Place Places[] = {
     {"WhereItOpened", std::nullopt},
@@ -35,11 +37,6 @@ struct Ending {
     int Signal;  // 0: the close button
 };
 
-void PrintTo(const Ending& ending, std::ostream* out)
-{
-    *out << ending.Name;
-}
-
 const Ending Endings[] = {
     {"ByTheCloseButton", 0},
     {"BySigterm", SIGTERM},
@@ -47,11 +44,28 @@ const Ending Endings[] = {
     {"BySigint", SIGINT},  // Ctrl+C in the terminal that started it
 };
 
-class CloseTest : public ProgramTest, public ::testing::WithParamInterface<std::tuple<Place, Ending>> {};
+// Every place with every ending.
+struct Close {
+    std::string Name;
+    Place Where;
+    Ending How;
+};
+
+std::vector<Close> Closes()
+{
+    std::vector<Close> closes;
+    for (const Place& place : Places)
+        for (const Ending& ending : Endings)
+            closes.push_back({std::string(place.Name) + ending.Name, place, ending});
+    return closes;
+}
+
+class CloseTest : public ProgramTest, public ::testing::WithParamInterface<Close> {};
 
 TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
 {
-    const auto& [place, ending] = GetParam();
+    const Place& place = GetParam().Where;
+    const Ending& ending = GetParam().How;
     if (ending.Signal != 0 && ProgramLauncher().Name() != "native")
         GTEST_SKIP() << "signals end the Linux build's session; Windows ends it with its own messages";
     const auto [x, y] = place.MoveTo.value_or(std::pair{200, 100});
@@ -83,11 +97,7 @@ TEST_P(CloseTest, SavesThePlaceOnceEndsWithStatus0AndTheNextStartOpensThere)
     CloseAndExpectExit(reopened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CloseTest,
-                         ::testing::Combine(::testing::ValuesIn(Places), ::testing::ValuesIn(Endings)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CloseTest, testing::ValuesIn(Closes()), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -17,9 +17,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -47,11 +51,6 @@ struct ClosedStreamCase {
     Outcome Run;
     Environment Settings;
 };
-
-void PrintTo(const ClosedStreamCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const ClosedStreamCase ClosedStreamCases[] = {
     {"FailingStart", ReaderGone, Outcome::FailingStart, {}},
@@ -98,19 +97,13 @@ TEST_P(ClosedErrorStreamTest, CostsOnlyTheLine)
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClosedErrorStreamTest, ::testing::ValuesIn(ClosedStreamCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedErrorStreamTest, testing::ValuesIn(ClosedStreamCases), tests::CaseName());
 
 struct NoWindowSystemCase {
     const char* Name;
     Environment Settings;
     const char* Line;  // how the error stream's one line begins
 };
-
-void PrintTo(const NoWindowSystemCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const NoWindowSystemCase NoWindowSystemCases[] = {
     {"NoDisplay",
@@ -142,8 +135,7 @@ TEST_P(NoWindowSystemTest, OneLineAndStatusOneWithoutACoreDump)
     EXPECT_EQ(Files().Snapshot(), before) << "expected the files beside the program to stay as they were";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoWindowSystemTest, ::testing::ValuesIn(NoWindowSystemCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NoWindowSystemTest, testing::ValuesIn(NoWindowSystemCases), tests::CaseName());
 
 // The X server going away under the program, as at the end of a session whose server goes first:
 // the place that the window system reported last is saved, and the program's one line says why it
@@ -159,10 +151,13 @@ struct WindowSystemLossCase {
     FailureBefore Failure;
 };
 
-void PrintTo(const WindowSystemLossCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
+const WindowSystemLossCase WindowSystemLossCases[] = {
+    {"WhileTheWindowShows", FailureBefore::None},
+    {"AfterAFailedClose", FailureBefore::Close},
+    {"AfterAFailedRefresh", FailureBefore::Refresh},
+    {"AfterTheClose", FailureBefore::NoneButTheProgramClosed},
+    {"WithASaveThatFails", FailureBefore::NoneButTheSaveWillFail},
+};
 
 class WindowSystemLossTest : public ErrorStreamTest, public ::testing::WithParamInterface<WindowSystemLossCase> {};
 
@@ -219,14 +214,7 @@ TEST_P(WindowSystemLossTest, SavesTheLastPlaceReportedUnlessAFailureCameFirst)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowSystemLossTest,
-    ::testing::Values(WindowSystemLossCase{"WhileTheWindowShows", FailureBefore::None},
-                      WindowSystemLossCase{"AfterAFailedClose", FailureBefore::Close},
-                      WindowSystemLossCase{"AfterAFailedRefresh", FailureBefore::Refresh},
-                      WindowSystemLossCase{"AfterTheClose", FailureBefore::NoneButTheProgramClosed},
-                      WindowSystemLossCase{"WithASaveThatFails", FailureBefore::NoneButTheSaveWillFail}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowSystemLossTest, testing::ValuesIn(WindowSystemLossCases), tests::CaseName());
 
 std::string InEucJp(const std::string& utf8)
 {
@@ -253,10 +241,12 @@ struct LocaleEncodingCase {
     const char* Path;    // how the line ends, from the folder's name on
 };
 
-void PrintTo(const LocaleEncodingCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
+// "日本語" in EUC-JP: the pair of bytes DC B8 reads as one character of UTF-8, and the last byte
+// would begin a character of three.
+const LocaleEncodingCase LocaleEncodingCases[] = {
+    {"InTheInstalledFolder", nullptr, "program/ichi.txt"},
+    {"InAFolderNamedInEucJp", "\xC6\xFC\xCB\xDC\xB8\xEC", "\?\?\?\?\?/ichi.txt"},
+};
 
 class LocaleEncodingTest : public ErrorStreamTest, public ::testing::WithParamInterface<LocaleEncodingCase> {};
 
@@ -288,13 +278,7 @@ TEST_P(LocaleEncodingTest, TheLineIsInTheLocalesEncoding)
         << stream;
 }
 
-// "日本語" in EUC-JP: the pair of bytes DC B8 reads as one character of UTF-8, and the last byte
-// would begin a character of three.
-INSTANTIATE_TEST_SUITE_P(Cases, LocaleEncodingTest,
-                         ::testing::Values(LocaleEncodingCase{"InTheInstalledFolder", nullptr, "program/ichi.txt"},
-                                           LocaleEncodingCase{"InAFolderNamedInEucJp", "\xC6\xFC\xCB\xDC\xB8\xEC",
-                                                              "\?\?\?\?\?/ichi.txt"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LocaleEncodingTest, testing::ValuesIn(LocaleEncodingCases), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -7,9 +7,13 @@
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 // The program speaks the user's interface language, as the locale sets it: Japanese where its
 // messages language is Japanese, English otherwise. A start without ichi.txt shows it: the box and
@@ -19,11 +23,6 @@ struct LocaleCase {
     Environment Settings;
     bool Japanese;
 };
-
-void PrintTo(const LocaleCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const LocaleCase LocaleCases[] = {
     {"JapaneseDesktop", {{"LANG", "ja_JP.UTF-8"}}, true},
@@ -78,8 +77,7 @@ TEST_P(LanguageTest, BoxAndErrorStreamSpeakTheUsersLanguage)
     EXPECT_EQ(stream.find('\n'), stream.size() - 1) << "expected one line; the error stream says:\n" << stream;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LanguageTest, ::testing::ValuesIn(LocaleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageTest, testing::ValuesIn(LocaleCases), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -11,19 +11,23 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 struct OffScreenCase {
     const char* Name;
     int Top, Left;  // twips
 };
 
-void PrintTo(const OffScreenCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
+const OffScreenCase OffScreenCases[] = {
+    {"FarBelowAndRight", 100000, 100000},
+    {"FarAboveAndLeft", -50000, -50000},
+};
 
 class OffScreenPlaceTest : public ProgramTest, public ::testing::WithParamInterface<OffScreenCase> {};
 
@@ -47,10 +51,7 @@ TEST_P(OffScreenPlaceTest, OpensWhollyOnTheScreenWithoutWritingThePositionFile)
         << "expected the close of a window that has not moved to keep the place read for its monitor";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OffScreenPlaceTest,
-                         ::testing::Values(OffScreenCase{"FarBelowAndRight", 100000, 100000},
-                                           OffScreenCase{"FarAboveAndLeft", -50000, -50000}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OffScreenPlaceTest, testing::ValuesIn(OffScreenCases), tests::CaseName());
 
 class PlaceTest : public ProgramTest {};
 

@@ -6,9 +6,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 // A refresh that fails: the box names the error and the file, the window keeps the display of the
 // last load, the program ends with status 1, and ichi.txt holds what the failing step left.
@@ -20,11 +24,6 @@ struct RefreshFailure {
     const char* File;
     bool PositionRewritten;  // the save before the reload went through
 };
-
-void PrintTo(const RefreshFailure& failure, std::ostream* out)
-{
-    *out << failure.Name;
-}
 
 const RefreshFailure RefreshFailures[] = {
     {"ReadOnlyPositionFile", true, false, "The file is read-only", "ichi.txt", false},
@@ -86,8 +85,7 @@ TEST_P(RefreshFailureTest, BoxNamesTheErrorAndTheDisplayStays)
         << "expected no file left beside the program but the program and its data";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefreshFailureTest, ::testing::ValuesIn(RefreshFailures),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RefreshFailureTest, testing::ValuesIn(RefreshFailures), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

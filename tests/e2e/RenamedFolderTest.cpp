@@ -16,9 +16,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -56,11 +60,6 @@ struct RenamedFolder {
     const char* Name;
     Action Act;
 };
-
-void PrintTo(const RenamedFolder& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const RenamedFolder RenamedFolders[] = {
     {"CloseSavesIntoTheRenamedFolder", Action::Close},
@@ -109,8 +108,7 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
         << "expected the copy at the old name untouched";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RenamedFolderTest, ::testing::ValuesIn(RenamedFolders),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RenamedFolderTest, testing::ValuesIn(RenamedFolders), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

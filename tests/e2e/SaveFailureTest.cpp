@@ -18,10 +18,14 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 #include "tests/support/SmallFileSystem.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -49,11 +53,6 @@ struct SaveFailure {
     const char* Error;
     const char* Detail;  // more that the box says
 };
-
-void PrintTo(const SaveFailure& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const SaveFailure SaveFailures[] = {
     {"ReadOnlyPositionFileAtClose", SaveFault::ReadOnlyFile, SaveAction::Close, "The file is read-only", FileAdvice},
@@ -127,8 +126,7 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
         << "expected no temporary file left beside the program";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest, ::testing::ValuesIn(SaveFailures),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFailureTest, testing::ValuesIn(SaveFailures), tests::CaseName());
 
 class KilledSaveTest : public ProgramTest {};
 

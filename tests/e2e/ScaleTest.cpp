@@ -14,9 +14,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 struct Scale {
     const char* Name;
@@ -26,22 +30,29 @@ struct Scale {
 };
 
 constexpr Scale Scales[] = {
-    {"Factor125", "1.25", 0, 120}, {"Factor150", "1.5", 0, 144},     {"Factor175", "1.75", 0, 168},
-    {"Factor200", "2", 0, 192},    {"XftDpi120", nullptr, 120, 120},
+    // Qt's own scale factor
+    {"Factor125", "1.25", 0, 120},
+    {"Factor150", "1.5", 0, 144},
+    {"Factor175", "1.75", 0, 168},
+    {"Factor200", "2", 0, 192},
+    // the desktop's DPI
+    {"XftDpi120", nullptr, 120, 120},
 };
 
-constexpr WindowManager Managers[] = {WindowManager::Openbox, WindowManager::Xfwm4,  WindowManager::Metacity,
-                                      WindowManager::IceWm,   WindowManager::Mutter, WindowManager::KWin};
+constexpr WindowManager Managers[] = {
+    WindowManager::Openbox,
+    WindowManager::Xfwm4,
+    WindowManager::Metacity,
+    WindowManager::IceWm,
+    WindowManager::Mutter,
+    WindowManager::KWin,
+};
 
 struct ScaleCase {
+    std::string Name;
     WindowManager Manager;
     Scale At;
 };
-
-void PrintTo(const ScaleCase& c, std::ostream* out)
-{
-    *out << Name(c.Manager) << " at " << c.At.Name;
-}
 
 // A place in twips as the device pixel it falls on at `dpi`, half a pixel going down, as Windows
 // rounds its own scale.
@@ -238,13 +249,11 @@ std::vector<ScaleCase> AllCases()
     std::vector<ScaleCase> cases;
     for (const WindowManager manager : Managers)
         for (const Scale& scale : Scales)
-            cases.push_back({manager, scale});
+            cases.push_back({std::string(Name(manager)) + "_" + scale.Name, manager, scale});
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ScaleTest, ::testing::ValuesIn(AllCases()), [](const auto& info) {
-    return std::string(Name(info.param.Manager)) + "_" + info.param.At.Name;
-});
+INSTANTIATE_TEST_SUITE_P(Desktops, ScaleTest, testing::ValuesIn(AllCases()), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -5,9 +5,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 constexpr int SeasonOver = -1;  // the row "終了"
 
@@ -20,11 +24,6 @@ struct SeasonDay {
     std::vector<int> Rows;     // the rows that show, from the top, or the first of them
     bool Scrolls;              // more rows than show
 };
-
-void PrintTo(const SeasonDay& day, std::ostream* out)
-{
-    *out << day.Name;
-}
 
 const SeasonDay SeasonDays[] = {
     {"DayBeforeTheSeason", {"2009-04-06 12:00:00", "UTC"}, 183, std::nullopt, {0, 1, 2, 3, 4}, true},
@@ -92,8 +91,7 @@ TEST_P(SeasonDayTest, TodayLineAndListShowTheDaysEntries)
     EXPECT_EQ(ListScrolls(client), day.Scrolls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SeasonDayTest, ::testing::ValuesIn(SeasonDays),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SeasonDayTest, testing::ValuesIn(SeasonDays), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

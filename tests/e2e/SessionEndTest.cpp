@@ -17,9 +17,13 @@
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
 #include "tests/e2e/WindowReading.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -41,15 +45,11 @@ struct SignalCase {
     int Signal;
 };
 
-void PrintTo(const SignalCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<SignalCase>& info)
-{
-    return info.param.Name;
-}
+const SignalCase SignalCases[] = {
+    {"Sigterm", SIGTERM},
+    {"Sighup", SIGHUP},
+    {"Sigint", SIGINT},
+};
 
 class FailingSaveAtSessionEndTest : public SessionEndTest, public ::testing::WithParamInterface<SignalCase> {};
 
@@ -74,10 +74,7 @@ TEST_P(FailingSaveAtSessionEndTest, NoBoxTheFailureOnTheErrorStreamAndStatus1)
         << "expected no temporary file left beside the program";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailingSaveAtSessionEndTest,
-                         ::testing::Values(SignalCase{"Sigterm", SIGTERM}, SignalCase{"Sighup", SIGHUP},
-                                           SignalCase{"Sigint", SIGINT}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FailingSaveAtSessionEndTest, testing::ValuesIn(SignalCases), tests::CaseName());
 
 // The box of a failure that came first, which nobody answers: the session's end ends the program
 // all the same, and writes nothing.
@@ -88,10 +85,11 @@ struct BoxUpCase {
     EarlierFailure Failure;
 };
 
-void PrintTo(const BoxUpCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
+const BoxUpCase BoxUpCases[] = {
+    {"AtAFailedStart", EarlierFailure::Start},
+    {"AtAFailedClose", EarlierFailure::Close},
+    {"AtAFailedRefresh", EarlierFailure::Refresh},
+};
 
 class SessionEndWhileABoxWaitsTest : public SessionEndTest, public ::testing::WithParamInterface<BoxUpCase> {};
 
@@ -123,11 +121,7 @@ TEST_P(SessionEndWhileABoxWaitsTest, EndsWithStatus1AndWritesNothing)
     EXPECT_EQ(Files().Snapshot(), before) << "expected nothing written after the failure";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SessionEndWhileABoxWaitsTest,
-                         ::testing::Values(BoxUpCase{"AtAFailedStart", EarlierFailure::Start},
-                                           BoxUpCase{"AtAFailedClose", EarlierFailure::Close},
-                                           BoxUpCase{"AtAFailedRefresh", EarlierFailure::Refresh}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SessionEndWhileABoxWaitsTest, testing::ValuesIn(BoxUpCases), tests::CaseName());
 
 // Whether `signal` is ignored by `process`, as its status in /proc tells.
 bool Ignores(pid_t process, int signal)
@@ -146,10 +140,11 @@ struct IgnoredCase {
     int Signal;
 };
 
-void PrintTo(const IgnoredCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
+const IgnoredCase IgnoredCases[] = {
+    {"HangupUnderNohup", {"nohup"}, SIGHUP},
+    // A shell starts a background job with SIGINT ignored, where it has no job control.
+    {"InterruptInABackgroundJob", {"/bin/bash", "-c", "trap '' INT; exec \"$@\"", "bash"}, SIGINT},
+};
 
 class InheritedIgnoreTest : public SessionEndTest, public ::testing::WithParamInterface<IgnoredCase> {};
 
@@ -171,13 +166,7 @@ TEST_P(InheritedIgnoreTest, TheSignalStaysIgnoredAndTheWindowOpen)
         << "expected the place where the window was closed, after the signal";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InheritedIgnoreTest,
-    ::testing::Values(
-        IgnoredCase{"HangupUnderNohup", {"nohup"}, SIGHUP},
-        // A shell starts a background job with SIGINT ignored, where it has no job control.
-        IgnoredCase{"InterruptInABackgroundJob", {"/bin/bash", "-c", "trap '' INT; exec \"$@\"", "bash"}, SIGINT}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InheritedIgnoreTest, testing::ValuesIn(IgnoredCases), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

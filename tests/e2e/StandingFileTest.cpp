@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,9 +19,13 @@
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -74,11 +79,6 @@ struct NoFile {
     void (*Make)(const fs::path& file);
 };
 
-void PrintTo(const NoFile& c, std::ostream* out)
-{
-    *out << c.Name;
-}
-
 const NoFile NoFiles[] = {
     {"ALinkToADevice", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
     {"APipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
@@ -100,10 +100,25 @@ TEST_P(ScheduleThatIsNoFileTest, BoxSaysItIsNoRegularFile)
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScheduleThatIsNoFileTest, ::testing::ValuesIn(NoFiles),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleThatIsNoFileTest, testing::ValuesIn(NoFiles), tests::CaseName());
 
-class HeldPositionFileTest : public ProgramTest {
+// Another program that holds ichi.txt open during the close, and what the close does then.
+struct Hold {
+    const char* Name;
+    FileHold How;
+    const char* Box;  // what the box says; nothing: the close waits for the holder and saves
+};
+
+const Hold Holds[] = {
+    // A scanner or an indexer that shares the file and lets go after a moment.
+    {"ForAMomentWithSharing", FileHold::SharedForAMoment, nullptr},
+    // A sync client that shares nothing and lets go after a second.
+    {"ForASecondWithoutSharing", FileHold::ExclusiveForASecond, nullptr},
+    // A program that shares nothing and holds on: the old file stays.
+    {"WithoutSharing", FileHold::Exclusive, "The file is in use by another program"},
+};
+
+class HeldPositionFileTest : public ProgramTest, public ::testing::WithParamInterface<Hold> {
 protected:
     // Starts the program, waits for its window, then starts another program that holds ichi.txt
     // open, and waits until it does.
@@ -128,50 +143,29 @@ protected:
     }
 };
 
-// A scanner or an indexer that shares the file and lets go after a moment: the close saves.
-TEST_F(HeldPositionFileTest, AFileHeldForAMomentWithSharingIsSaved)
+TEST_P(HeldPositionFileTest, TheCloseSavesOnceTheHolderLetsGoElseTheBoxSaysTheFileIsInUse)
 {
+    const Hold& hold = GetParam();
     WindowId window{};
-    std::optional<ChildProcess> holder = StartHeld(FileHold::SharedForAMoment, window);
+    std::optional<ChildProcess> holder = StartHeld(hold.How, window);
     if (!holder)
         GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
 
-    CloseAndExpectExit(window);
-    EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go once the save began";
-    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+    if (!hold.Box) {
+        CloseAndExpectExit(window);
+        EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go";
+        EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
+    } else {
+        Screen().Close(window);
+        Program().Dismiss(ExpectMessageBoxNaming(hold.Box, "ichi.txt"));
+        EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
+        holder->End();
+        EXPECT_EQ(Files().Read("ichi.txt"), HandWritten) << "expected ichi.txt as it was";
+    }
     EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
 }
 
-// A sync client that shares nothing and lets go after a second: the close waits for it and saves.
-TEST_F(HeldPositionFileTest, AFileHeldForASecondWithoutSharingIsSaved)
-{
-    WindowId window{};
-    std::optional<ChildProcess> holder = StartHeld(FileHold::ExclusiveForASecond, window);
-    if (!holder)
-        GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
-
-    CloseAndExpectExit(window);
-    EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go";
-    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
-}
-
-// A program that shares nothing and holds on: the box says so, and the old file stays.
-TEST_F(HeldPositionFileTest, AFileHeldWithoutSharingIsReportedInUse)
-{
-    WindowId window{};
-    std::optional<ChildProcess> holder = StartHeld(FileHold::Exclusive, window);
-    if (!holder)
-        GTEST_SKIP() << "on " << ProgramLauncher().Name() << " no program keeps others from a file";
-
-    Screen().Close(window);
-    const WindowId box = ExpectMessageBoxNaming("The file is in use by another program", "ichi.txt");
-    Program().Dismiss(box);
-    EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
-    holder->End();
-    EXPECT_EQ(Files().Read("ichi.txt"), HandWritten) << "expected ichi.txt as it was";
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
-}
+INSTANTIATE_TEST_SUITE_P(Cases, HeldPositionFileTest, testing::ValuesIn(Holds), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -3,9 +3,13 @@
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 // A start that cannot load: a box of its own names the error and the file, the main window never
 // shows, the program ends with status 1 once the box is dismissed, and no file is created or changed.
@@ -16,11 +20,6 @@ struct StartFailure {
     const char* Error;
     const char* File;
 };
-
-void PrintTo(const StartFailure& failure, std::ostream* out)
-{
-    *out << failure.Name;
-}
 
 std::string TooManyFields()
 {
@@ -66,8 +65,7 @@ TEST_P(StartFailureTest, BoxNamesTheErrorAndNothingElseShowsOrChanges)
     EXPECT_TRUE(Program().Writes().Created().empty()) << "expected no file to be created, not even for a moment";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartFailureTest, ::testing::ValuesIn(StartFailures),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartFailureTest, testing::ValuesIn(StartFailures), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -20,9 +20,13 @@
 #include "tests/e2e/Session.h"
 #include "tests/e2e/WindowReading.h"
 #include "tests/e2e/WineLauncher.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -32,11 +36,6 @@ struct SlowSave {
     const char* Name;
     Build Slowed;
 };
-
-void PrintTo(const SlowSave& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 const SlowSave SlowSaves[] = {
     {"LinuxCopySlowed", Build::Linux},
@@ -135,8 +134,7 @@ TEST_P(TwoBuildsInOneFolderTest, ACloseDuringTheOtherCopysSaveLeavesThatSaveAlon
     EXPECT_EQ(TemporaryFilesBeside(position), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TwoBuildsInOneFolderTest, ::testing::ValuesIn(SlowSaves),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TwoBuildsInOneFolderTest, testing::ValuesIn(SlowSaves), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

@@ -13,9 +13,13 @@
 #include "tests/e2e/ProgramFiles.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/SeasonDays.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace e2e {
 namespace {
+
+using tests::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -26,10 +30,10 @@ struct SessionEnd {
     int Signal;
 };
 
-void PrintTo(const SessionEnd& end, std::ostream* out)
-{
-    *out << end.Name;
-}
+const SessionEnd SessionEnds[] = {
+    {"Sigterm", SIGTERM},
+    {"Sighup", SIGHUP},
+};
 
 class WaylandTest : public ProgramTest, public ::testing::WithParamInterface<SessionEnd> {
 protected:
@@ -86,9 +90,7 @@ TEST_P(WaylandTest, TheEndOfASessionKeepsThePositionFileByteForByte)
     EXPECT_EQ(Files().Read("ichi.txt"), position) << "expected ichi.txt as it was, byte for byte";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaylandTest,
-                         ::testing::Values(SessionEnd{"Sigterm", SIGTERM}, SessionEnd{"Sighup", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WaylandTest, testing::ValuesIn(SessionEnds), tests::CaseName());
 
 }  // namespace
 }  // namespace e2e

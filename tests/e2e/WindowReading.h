@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/e2e/Image.h"
+#include "tests/support/FrameLines.h"
 
 namespace e2e {
 
@@ -35,17 +36,8 @@ struct ClientPoint {
 // user double-clicks to refresh.
 inline constexpr ClientPoint TodayLineBlankEnd{200, 32};
 
-// A line in twips as the layout gives it; every pixel between its ends must be the line colour.
-struct Line {
-    const char* Name;
-    int FromX, FromY, ToX, ToY;
-};
-
-inline constexpr Line Lines[] = {
-    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},    {"Line3", 80, 600, 80, 200},
-    {"Line4", 80, 600, 3120, 600},    {"Line5", 3120, 200, 3120, 600}, {"Line6", 1000, 800, 3120, 800},
-    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},    {"Line9", 80, 1080, 80, 800},
-};
+using Line = tests::FrameLine;
+inline constexpr const auto& Lines = tests::FrameLines;
 
 }  // namespace layout
 

@@ -6,24 +6,22 @@
 #include <utility>
 #include <windows.h>
 
-#include "CaseName.h"
 #include "OwnWindow.h"
 #include "frontend/win32/BackBuffer.h"
 #include "frontend/win32/GdiObjects.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct BufferSize {
     const char* Name;
     int Width, Height;
     bool OffScreen;  // whether the system can make a picture of that size
 };
-
-void PrintTo(const BufferSize& size, std::ostream* out)
-{
-    *out << size.Name;
-}
 
 const BufferSize BufferSizes[] = {
     {"TheClientArea", 318, 250, true},
@@ -53,19 +51,13 @@ TEST_P(BackBufferTest, WhatIsPaintedReachesTheScreenAtTheCopyOrAtOnceWithoutAPic
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BackBufferTest, ::testing::ValuesIn(BufferSizes),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, BackBufferTest, testing::ValuesIn(BufferSizes), tests::CaseName());
 
 // The pieces of the picture that the system made, where it could not make all of them.
 struct MadePieces {
     const char* Name;
     bool Bitmap, Dc;
 };
-
-void PrintTo(const MadePieces& pieces, std::ostream* out)
-{
-    *out << pieces.Name;
-}
 
 const MadePieces PiecesOfAFailure[] = {
     {"NoBitmap", false, true},
@@ -104,7 +96,7 @@ TEST_P(BackBufferFailureTest, PaintsOnTheScreenAndCallsNothingOnADeviceContextIt
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS)) << "at the buffer's end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, BackBufferFailureTest, ::testing::ValuesIn(PiecesOfAFailure), tests::CaseName());
+INSTANTIATE_TEST_SUITE_P(Pieces, BackBufferFailureTest, testing::ValuesIn(PiecesOfAFailure), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

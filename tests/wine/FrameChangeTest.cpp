@@ -7,9 +7,13 @@
 #include <windows.h>
 
 #include "OwnWindow.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct FrameChange {
     const char* Name;
@@ -17,11 +21,6 @@ struct FrameChange {
     WPARAM NoticeWParam;
     bool Minimized;  // the window is minimized while the caption grows, and restored afterwards
 };
-
-void PrintTo(const FrameChange& change, std::ostream* out)
-{
-    *out << change.Name;
-}
 
 const FrameChange FrameChanges[] = {
     {"CaptionSize", WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, false},
@@ -101,8 +100,7 @@ TEST_P(FrameChangeTest, TheClientAreaStaysTheLayoutsAndTheWindowItsPlace)
     EXPECT_EQ(outer.top, before.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, FrameChangeTest, ::testing::ValuesIn(FrameChanges),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Changes, FrameChangeTest, testing::ValuesIn(FrameChanges), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

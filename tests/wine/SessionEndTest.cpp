@@ -9,9 +9,13 @@
 #include <windows.h>
 
 #include "ProgramRun.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 // Longer than the program needs to save, far shorter than Windows waits before it ends a process
 // that holds up the end of the session.
@@ -29,11 +33,6 @@ struct SessionEnd {
     UINT How;        // the reason, as WM_QUERYENDSESSION and WM_ENDSESSION carry it in their LPARAM
     bool SaveFails;  // a directory stands at ichi.txt by the time the session ends
 };
-
-void PrintTo(const SessionEnd& end, std::ostream* out)
-{
-    *out << end.Name;
-}
 
 const SessionEnd SessionEnds[] = {
     {"LogOff", ENDSESSION_LOGOFF, false},
@@ -93,8 +92,7 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest, ::testing::ValuesIn(SessionEnds),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest, testing::ValuesIn(SessionEnds), tests::CaseName());
 
 // A session end that the user cancels, before or after the program was told that the session
 // ends: the program goes on, and its next close saves the place where the window then stands.
@@ -103,33 +101,35 @@ struct CancelledEnd {
     std::vector<std::pair<UINT, WPARAM>> Messages;  // the session's messages, in their order
 };
 
-TEST(CancelledSessionEndTest, TheNextCloseSavesWhereTheWindowThenStands)
-{
-    const CancelledEnd ends[] = {
-        {"cancelled before its end", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, FALSE}}},
-        {"cancelled after its end", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}, {WM_ENDSESSION, FALSE}}},
-        {"cancelled after its end without a word, and another session end begins",
-         {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}, {WM_QUERYENDSESSION, 0}}},
-    };
-    for (const CancelledEnd& end : ends) {
-        SCOPED_TRACE(end.Name);
-        tests::TestDirectory files;
-        WriteProgramFiles(files);
-        ProgramRun program(files, SW_SHOWNORMAL);
-        const HWND window = program.Window();
-        ASSERT_NE(window, nullptr) << program.ErrorOutput();
-        DWORD_PTR answer = 0;
-        for (const auto& [message, ending] : end.Messages)
-            ASSERT_NE(SendMessageTimeoutW(window, message, ending, static_cast<LPARAM>(ENDSESSION_LOGOFF), SMTO_NORMAL,
-                                          Prompt, &answer),
-                      0);
+const CancelledEnd CancelledEnds[] = {
+    {"BeforeItsEnd", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, FALSE}}},
+    {"AfterItsEnd", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}, {WM_ENDSESSION, FALSE}}},
+    // Without a word, and another session end begins.
+    {"AfterItsEndByTheNextOne", {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}, {WM_QUERYENDSESSION, 0}}},
+};
 
-        SetWindowPos(window, nullptr, 150, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(program.WaitForExit(Prompt), 0u);
-        EXPECT_EQ(files.Read("ichi.txt"), "1500\r\n2250\r\n") << "top 100, left 150 pixels in twips";
-    }
+class CancelledSessionEndTest : public ::testing::TestWithParam<CancelledEnd> {};
+
+TEST_P(CancelledSessionEndTest, TheNextCloseSavesWhereTheWindowThenStands)
+{
+    tests::TestDirectory files;
+    WriteProgramFiles(files);
+    ProgramRun program(files, SW_SHOWNORMAL);
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr) << program.ErrorOutput();
+    DWORD_PTR answer = 0;
+    for (const auto& [message, ending] : GetParam().Messages)
+        ASSERT_NE(SendMessageTimeoutW(window, message, ending, static_cast<LPARAM>(ENDSESSION_LOGOFF), SMTO_NORMAL,
+                                      Prompt, &answer),
+                  0);
+
+    SetWindowPos(window, nullptr, 150, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(Prompt), 0u);
+    EXPECT_EQ(files.Read("ichi.txt"), "1500\r\n2250\r\n") << "top 100, left 150 pixels in twips";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, CancelledSessionEndTest, testing::ValuesIn(CancelledEnds), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

@@ -5,20 +5,19 @@
 #include <windows.h>
 
 #include "ProgramRun.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct StartCommand {
     const char* Name;
     WORD ShowCommand;
     bool Minimized;  // as the window then stands; else normal
 };
-
-void PrintTo(const StartCommand& start, std::ostream* out)
-{
-    *out << start.Name;
-}
 
 const StartCommand StartCommands[] = {
     {"Normal", SW_SHOWNORMAL, false},
@@ -52,8 +51,7 @@ TEST_P(StartCommandTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
     EXPECT_EQ(files.Read("ichi.txt"), "3000\r\n4500\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, StartCommandTest, ::testing::ValuesIn(StartCommands),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Starts, StartCommandTest, testing::ValuesIn(StartCommands), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

@@ -1,5 +1,6 @@
 // What the Windows build does where the window system cannot make its window, and whom a failure's
 // box belongs to, before and after the window has shown.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,11 +14,16 @@
 #include "app/WindowDescription.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MainWindowClass.h"
-#include "platform/ErrorMessage.h"
+#include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/ProgramErrorMatcher.h"
 #include "textfile/win32/WideText.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 using namespace std::chrono;
 
@@ -86,11 +92,6 @@ struct Refusal {
     const char* Note;
 };
 
-void PrintTo(const Refusal& refusal, std::ostream* out)
-{
-    *out << refusal.Name;
-}
-
 const Refusal Refusals[] = {
     {"ClassNameTaken", nullptr, true, "Window class: TodaysBrimsel2009Form1"},
     {"MainWindow", win32ui::MainWindowClass, false, "Window: Form1"},
@@ -118,19 +119,16 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
     if (refusal.ClassTaken) {
         ASSERT_NE(RegisterClassExW(&taken), 0);
     }
-    std::string message;
+    const std::string message = std::string("The window system cannot create the program's window\n") + refusal.Note;
     {
         std::optional<RefusedWindows> refused;
         if (refusal.RefusedClass)
             refused.emplace(refusal.RefusedClass);
-        try {
-            win32ui::MainWindow window(instance, clock, directory);
-            ADD_FAILURE() << "expected the window to fail";
-        } catch (const platform::ProgramError& error) {
-            message = platform::ErrorMessage(error, platform::Language::English);
-        }
+        EXPECT_THAT([&] { win32ui::MainWindow window(instance, clock, directory); },
+                    tests::Raises(testing::AllOf(
+                        tests::IsError(platform::ErrorKind::WindowNotCreated),
+                        testing::Property("what", &platform::ProgramError::what, testing::StrEq(message)))));
     }
-    EXPECT_EQ(message, std::string("The window system cannot create the program's window\n") + refusal.Note);
     if (refusal.ClassTaken)
         UnregisterClassW(taken.lpszClassName, instance);
     // As the program's start shows it, once the window system makes windows again.
@@ -144,8 +142,7 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
     EXPECT_TRUE(next.LoadAndShow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, WindowCreationTest, ::testing::ValuesIn(Refusals),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, WindowCreationTest, testing::ValuesIn(Refusals), tests::CaseName());
 
 // Owned by a hidden window, the box would have no taskbar button, and be lost behind other windows.
 TEST(FailureBoxTest, BeforeTheWindowHasShownTheBoxHasNoOwner)

@@ -11,9 +11,13 @@
 #include "frontend/win32/BackBuffer.h"
 #include "frontend/win32/GdiObjects.h"
 #include "frontend/win32/Twips.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 constexpr COLORREF FormGreen = RGB(192, 255, 192);
 constexpr COLORREF Black = RGB(0, 0, 0);
@@ -27,11 +31,6 @@ struct LabelMessage {
     WPARAM WParam;
     LPARAM LParam;
 };
-
-void PrintTo(const LabelMessage& message, std::ostream* out)
-{
-    *out << message.Name;
-}
 
 // What would have STATIC paint itself at once, in its own font and colours, over the form.
 const LabelMessage LabelMessages[] = {
@@ -60,8 +59,7 @@ TEST_P(LabelPaintTest, TheLabelsAreaStaysAsTheFormPaintedIt)
     EXPECT_EQ(Pixels(window, TodayLine), before) << "a label painted itself when it was next asked to paint";
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, LabelPaintTest, ::testing::ValuesIn(LabelMessages),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Messages, LabelPaintTest, testing::ValuesIn(LabelMessages), tests::CaseName());
 
 using WindowPaintTest = ShownWindowTest<>;
 

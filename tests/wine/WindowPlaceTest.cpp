@@ -7,9 +7,13 @@
 #include <windows.h>
 
 #include "OwnWindow.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 POINT TopLeft(HWND window)
 {
@@ -29,11 +33,6 @@ struct StateEnd {
     int ShowCommand;    // the state the window is in when it ends
     bool EndOfSession;  // the session ends in that state, and a close follows
 };
-
-void PrintTo(const StateEnd& end, std::ostream* out)
-{
-    *out << end.Name;
-}
 
 const StateEnd StateEnds[] = {
     {"MinimizedClose", SW_MINIMIZE, false},
@@ -80,19 +79,13 @@ TEST_P(StateEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
     EXPECT_EQ(place.y, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, StateEndTest, ::testing::ValuesIn(StateEnds),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ends, StateEndTest, testing::ValuesIn(StateEnds), tests::CaseName());
 
 struct StartState {
     const char* Name;
     int ShowCommand;  // as a shortcut or the command that starts the program asks
     bool Minimized;   // as the window then stands; else normal
 };
-
-void PrintTo(const StartState& start, std::ostream* out)
-{
-    *out << start.Name;
-}
 
 // The window has no maximize box and one size: a maximized start shows it normal.
 const StartState StartStates[] = {
@@ -122,8 +115,7 @@ TEST_P(StartStateTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
     EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, StartStateTest, ::testing::ValuesIn(StartStates),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Starts, StartStateTest, testing::ValuesIn(StartStates), tests::CaseName());
 
 struct Reach {
     const char* Name;
@@ -131,11 +123,6 @@ struct Reach {
     // Where the window's outer rectangle of `size` stands on a screen whose only work area is `work`.
     POINT (*Expected)(const RECT& work, SIZE size);
 };
-
-void PrintTo(const Reach& reach, std::ostream* out)
-{
-    *out << reach.Name;
-}
 
 // One monitor under Wine, whatever its size: the place of a monitor that is gone, of a larger
 // screen or of another computer is moved whole onto it, and stays in the file until the window
@@ -192,8 +179,7 @@ TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndSavesThePlaceReadUntilItMo
         << "once moved, the window's place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, ::testing::ValuesIn(Reaches),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Reaches, ReachTest, testing::ValuesIn(Reaches), tests::CaseName());
 
 using WindowPlaceTest = ShownWindowTest<>;
 
@@ -284,11 +270,6 @@ struct MoveAcrossMonitors {
     POINT Expected;     // where the window stands afterwards
 };
 
-void PrintTo(const MoveAcrossMonitors& move, std::ostream* out)
-{
-    *out << move.Name;
-}
-
 // Windows suggests 700,500; the program asked for 400,300.
 const MoveAcrossMonitors MovesAcrossMonitors[] = {
     {"ByTheProgram", true, {400, 300}},
@@ -322,19 +303,13 @@ TEST_P(MoveAcrossMonitorsTest, TheProgramsPlaceKeepsItsTopLeftAndTheUsersTakesWi
     EXPECT_EQ(client.bottom, 250);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, MoveAcrossMonitorsTest, ::testing::ValuesIn(MovesAcrossMonitors),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Moves, MoveAcrossMonitorsTest, testing::ValuesIn(MovesAcrossMonitors), tests::CaseName());
 
 struct Edge {
     const char* Name;
     float Twips;
     bool Placeable;
 };
-
-void PrintTo(const Edge& edge, std::ostream* out)
-{
-    *out << edge.Name;
-}
 
 // The window system carries places as 16-bit pixels; the Linux build refuses the same ones.
 const Edge Edges[] = {
@@ -355,8 +330,7 @@ TEST_P(PlaceEdgeTest, APlaceBeyondSixteenBitPixelsIsRefused)
     EXPECT_EQ(files.Form().SetLeft(edge.Twips), edge.Placeable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, PlaceEdgeTest, ::testing::ValuesIn(Edges),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Edges, PlaceEdgeTest, testing::ValuesIn(Edges), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

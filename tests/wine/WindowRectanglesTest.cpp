@@ -9,6 +9,7 @@
 
 #include "OwnWindow.h"
 #include "frontend/win32/BackBuffer.h"
+#include "tests/support/FrameLines.h"
 
 namespace winetests {
 namespace {
@@ -69,17 +70,8 @@ const Scale Scales[] = {
      {11, 27, 32, 80, 96, 107, 133, 144, 416}},
 };
 
-// The lines of the two frames, as twips coordinates: from x, from y, to x, to y.
-struct LineEnds {
-    const char* Name;
-    int FromX, FromY, ToX, ToY;
-};
-
-const LineEnds Lines[] = {
-    {"Line1", 720, 200, 3120, 200},   {"Line2", 200, 200, 80, 200},    {"Line3", 80, 600, 80, 200},
-    {"Line4", 80, 600, 3120, 600},    {"Line5", 3120, 200, 3120, 600}, {"Line6", 1000, 800, 3120, 800},
-    {"Line7", 3120, 800, 3120, 1080}, {"Line8", 240, 800, 80, 800},    {"Line9", 80, 1080, 80, 800},
-};
+using LineEnds = tests::FrameLine;
+constexpr const auto& Lines = tests::FrameLines;
 
 int LinePixel(const Scale& scale, int twips)
 {

@@ -5,9 +5,13 @@
 #include <windows.h>
 
 #include "frontend/win32/WorkspacePlace.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace winetests {
 namespace {
+
+using tests::PrintTo;
 
 struct WorkArea {
     const char* Name;
@@ -24,17 +28,19 @@ const WorkArea WorkAreas[] = {
     {"SecondMonitorRightWithTheTaskbarAtTheLeft", {1280, 0, 2560, 1024}, {1340, 0, 2560, 1024}, {360, 200}},
 };
 
-TEST(WorkspacePlaceTest, ARestoredPlaceMovesByTheWorkAreasOffsetFromItsMonitor)
+class WorkspacePlaceTest : public ::testing::TestWithParam<WorkArea> {};
+
+TEST_P(WorkspacePlaceTest, ARestoredPlaceMovesByTheWorkAreasOffsetFromItsMonitor)
 {
-    for (const WorkArea& area : WorkAreas) {
-        SCOPED_TRACE(area.Name);
-        const RECT screen = win32ui::ScreenFromWorkspace({300, 200, 520, 400}, area.Work, area.Monitor);
-        EXPECT_EQ(screen.left, area.Screen.x);
-        EXPECT_EQ(screen.top, area.Screen.y);
-        EXPECT_EQ(screen.right - screen.left, 220) << "expected the size to stay";
-        EXPECT_EQ(screen.bottom - screen.top, 200);
-    }
+    const WorkArea& area = GetParam();
+    const RECT screen = win32ui::ScreenFromWorkspace({300, 200, 520, 400}, area.Work, area.Monitor);
+    EXPECT_EQ(screen.left, area.Screen.x);
+    EXPECT_EQ(screen.top, area.Screen.y);
+    EXPECT_EQ(screen.right - screen.left, 220) << "expected the size to stay";
+    EXPECT_EQ(screen.bottom - screen.top, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(WorkAreas, WorkspacePlaceTest, testing::ValuesIn(WorkAreas), tests::CaseName());
 
 }  // namespace
 }  // namespace winetests

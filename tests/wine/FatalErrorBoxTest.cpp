@@ -12,36 +12,41 @@
 
 #include "app/WindowDescription.h"
 #include "frontend/win32/FatalErrorBox.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 #include "textfile/win32/WideText.h"
 
 namespace {
 
+using tests::PrintTo;
+
 struct BoxTextCase {
-    const char* name;
-    std::wstring message;
-    std::wstring expected;
+    const char* Name;
+    std::wstring Message;
+    std::wstring Expected;  // at ten columns, so that the cases stay readable
 };
 
-TEST(BoxTextTest, LongPathsBreakAfterTheirSeparators)
+const BoxTextCase BoxTextCases[] = {
+    {"APathThatFits", L"C:\\a\\b.txt", L"C:\\a\\b.txt"},
+    {"ALineOfWordsWrappedByTheBox", L"Write error in a file", L"Write error in a file"},
+    {"ALongPath", L"C:\\abc\\defg\\ichi.txt", L"C:\\abc\\\ndefg\\\nichi.txt"},
+    {"ForwardSeparators", L"C:/abc/defg/ichi.txt", L"C:/abc/\ndefg/\nichi.txt"},
+    {"ASeparatorWhereTheWidthEnds", L"C:\\abcdef\\gh", L"C:\\abcdef\\\ngh"},
+    {"ANameWiderThanTheLineAlone", L"C:\\abcdefghijklmn\\x", L"C:\\\nabcdefghij\nklmn\\x"},
+    {"WideCharactersCountTwo", L"C:\\日本語の\\ファイル.txt", L"C:\\\n日本語の\\\nファイル.t\nxt"},
+    {"APairOfUtf16KeptWhole", L"abcdefghi\U0001F600x\\", L"abcdefghi\n\U0001F600x\\"},
+    {"OnlyThePathsLine", L"Write error\nFile: C:\\abc\\def\nAccess is denied for now",
+     L"Write error\nFile: C:\\\nabc\\def\nAccess is denied for now"},
+};
+
+class BoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(BoxTextTest, LongPathsBreakAfterTheirSeparators)
 {
-    // Ten columns, so that the cases stay readable.
-    const BoxTextCase cases[] = {
-        {"a path that fits", L"C:\\a\\b.txt", L"C:\\a\\b.txt"},
-        {"a line of words, wrapped by the box", L"Write error in a file", L"Write error in a file"},
-        {"a long path", L"C:\\abc\\defg\\ichi.txt", L"C:\\abc\\\ndefg\\\nichi.txt"},
-        {"forward separators", L"C:/abc/defg/ichi.txt", L"C:/abc/\ndefg/\nichi.txt"},
-        {"a separator where the width ends", L"C:\\abcdef\\gh", L"C:\\abcdef\\\ngh"},
-        {"a name wider than the line alone", L"C:\\abcdefghijklmn\\x", L"C:\\\nabcdefghij\nklmn\\x"},
-        {"wide characters count two", L"C:\\日本語の\\ファイル.txt", L"C:\\\n日本語の\\\nファイル.t\nxt"},
-        {"a pair of UTF-16 kept whole", L"abcdefghi\U0001F600x\\", L"abcdefghi\n\U0001F600x\\"},
-        {"only the path's line", L"Write error\nFile: C:\\abc\\def\nAccess is denied for now",
-         L"Write error\nFile: C:\\\nabc\\def\nAccess is denied for now"},
-    };
-    for (const BoxTextCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        EXPECT_EQ(win32ui::BoxText(test.message, 10), test.expected);
-    }
+    EXPECT_EQ(win32ui::BoxText(GetParam().Message, 10), GetParam().Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, BoxTextTest, testing::ValuesIn(BoxTextCases), tests::CaseName());
 
 // A box shows its text in a static control; its icon is another, without text.
 BOOL CALLBACK KeepLongestText(HWND child, LPARAM found)
