@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Language.h"
 #include "platform/ProgramError.h"
 
 namespace {
+
+using tests::PrintTo;
 
 using platform::ErrorKind;
 using platform::Language;
@@ -216,7 +219,7 @@ TEST(ErrorMessageTest, AnyExceptionHasAMessage)
 TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
 {
     struct OneLineCase {
-        const char* name;
+        const char* Name;
         const char* message;
         const char* line;
     };
@@ -231,49 +234,50 @@ TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
         {"AnEmptyLineIsDropped", "Write error\n\nFile: /a/ichi.txt\n", "Write error. File: /a/ichi.txt"},
     };
     for (const OneLineCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(platform::OneLine(c.message), c.line);
     }
 }
 
 struct LocaleCase {
-    const char* name;
+    const char* Name;
+    const char* locale;
     Language language;
 };
-
-std::ostream& operator<<(std::ostream& out, const LocaleCase& c)
-{
-    return out << '"' << c.name << '"';
-}
 
 class LanguageOfLocaleTest : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(LanguageOfLocaleTest, JapaneseOnlyForJapanese)
 {
-    EXPECT_EQ(platform::LanguageOfLocaleName(GetParam().name), GetParam().language);
+    EXPECT_EQ(platform::LanguageOfLocaleName(GetParam().locale), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, LanguageOfLocaleTest,
-    testing::Values(LocaleCase{"ja", Language::Japanese}, LocaleCase{"ja-JP", Language::Japanese},
-                    LocaleCase{"ja_JP", Language::Japanese}, LocaleCase{"ja_JP.UTF-8", Language::Japanese},
-                    LocaleCase{"ja_JP.eucJP", Language::Japanese}, LocaleCase{"ja@modifier", Language::Japanese},
-                    LocaleCase{"en_US.UTF-8", Language::English}, LocaleCase{"en-JP", Language::English},
-                    LocaleCase{"jv_ID", Language::English}, LocaleCase{"jam", Language::English},
-                    LocaleCase{"C", Language::English}, LocaleCase{"C.UTF-8", Language::English},
-                    LocaleCase{"POSIX", Language::English}, LocaleCase{"", Language::English}));
+const LocaleCase LocaleCases[] = {
+    {"Ja", "ja", Language::Japanese},
+    {"JaHyphenJp", "ja-JP", Language::Japanese},
+    {"JaJp", "ja_JP", Language::Japanese},
+    {"JaJpUtf8", "ja_JP.UTF-8", Language::Japanese},
+    {"JaJpEucJp", "ja_JP.eucJP", Language::Japanese},
+    {"JaWithAModifier", "ja@modifier", Language::Japanese},
+    {"EnUsUtf8", "en_US.UTF-8", Language::English},
+    {"EnHyphenJp", "en-JP", Language::English},
+    {"JvId", "jv_ID", Language::English},
+    {"Jam", "jam", Language::English},
+    {"C", "C", Language::English},
+    {"CUtf8", "C.UTF-8", Language::English},
+    {"Posix", "POSIX", Language::English},
+    {"Empty", "", Language::English},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, LanguageOfLocaleTest, testing::ValuesIn(LocaleCases), tests::CaseName());
 
 // The user's interface language as a numeric identifier: Japanese only for Japanese, whatever
 // its territory bits.
 struct LanguageIdCase {
+    const char* Name;
     std::uint16_t id;
     Language language;
 };
-
-std::ostream& operator<<(std::ostream& out, const LanguageIdCase& c)
-{
-    return out << "0x" << std::hex << c.id;
-}
 
 class LanguageOfLanguageIdTest : public testing::TestWithParam<LanguageIdCase> {};
 
@@ -282,17 +286,19 @@ TEST_P(LanguageOfLanguageIdTest, JapaneseOnlyForJapanese)
     EXPECT_EQ(platform::LanguageOfLanguageId(GetParam().id), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, LanguageOfLanguageIdTest,
-                         testing::Values(LanguageIdCase{0x0411, Language::Japanese},  // Japanese (Japan)
-                                         LanguageIdCase{0x0011, Language::Japanese},  // Japanese, no territory
-                                         LanguageIdCase{0x0409, Language::English},   // English (United States)
-                                         LanguageIdCase{0x0809, Language::English},   // English (United Kingdom)
-                                         LanguageIdCase{0x0C04, Language::English},   // Chinese (Hong Kong)
-                                         LanguageIdCase{0x0412, Language::English},   // Korean
-                                         LanguageIdCase{0x0404, Language::English},   // Chinese (Taiwan)
-                                         LanguageIdCase{0x0000, Language::English},   // neutral
-                                         LanguageIdCase{0x0111,
-                                                        Language::English}));  // 0x11 in its low byte, another language
-                                                                               // in its ten bits
+const LanguageIdCase LanguageIdCases[] = {
+    {"JapaneseJapan", 0x0411, Language::Japanese},
+    {"JapaneseWithoutTerritory", 0x0011, Language::Japanese},
+    {"EnglishUnitedStates", 0x0409, Language::English},
+    {"EnglishUnitedKingdom", 0x0809, Language::English},
+    {"ChineseHongKong", 0x0C04, Language::English},
+    {"Korean", 0x0412, Language::English},
+    {"ChineseTaiwan", 0x0404, Language::English},
+    {"Neutral", 0x0000, Language::English},
+    // 0x11 in its low byte, another language in its ten bits.
+    {"AnotherLanguageWithJapanesesLowByte", 0x0111, Language::English},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ids, LanguageOfLanguageIdTest, testing::ValuesIn(LanguageIdCases), tests::CaseName());
 
 }  // namespace
