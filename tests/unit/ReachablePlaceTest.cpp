@@ -3,11 +3,24 @@
 #include <ostream>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "placement/ReachablePlace.h"
+
+namespace placement {
+
+// How a failure shows a rectangle.
+void PrintTo(const PixelRect& r, std::ostream* out)
+{
+    *out << '(' << r.Left << ',' << r.Top << ")-(" << r.Right << ',' << r.Bottom << ')';
+}
+
+}  // namespace placement
 
 namespace {
 
 using placement::PixelRect;
+using tests::PrintTo;
 using Areas = std::vector<PixelRect>;
 
 // A window of 400 x 300 pixels, frame included, with its top-left corner at `left`, `top`.
@@ -24,17 +37,12 @@ const Areas TaskbarAtTheTop{{0, 30, 1280, 1024}};
 const Areas TaskbarAtTheLeft{{60, 0, 1280, 1024}};
 
 struct ReachCase {
-    const char* name;
+    const char* Name;
     PixelRect window;
     Areas workAreas;
     unsigned dpi;
     PixelRect expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& r)
-{
-    return out << '(' << r.Left << ',' << r.Top << ")-(" << r.Right << ',' << r.Bottom << ')';
-}
 
 const ReachCase Cases[] = {
     {"InsideIsKept", At(100, 100), One, 96, At(100, 100)},
@@ -84,12 +92,14 @@ const ReachCase Cases[] = {
     {"AboveTwoMonitorsMostlyOverTheSecondComesOntoIt", At(1200, -100), SideBySide, 96, At(1280, 0)},
 };
 
-TEST(ReachablePlace, KeepsAGraspableTitleBarAndOtherwiseMovesTheLeast)
+class ReachablePlaceTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachablePlaceTest, KeepsAGraspableTitleBarAndOtherwiseMovesTheLeast)
 {
-    for (const ReachCase& c : Cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(placement::ReachablePlace(c.window, c.workAreas, c.dpi), c.expected);
-    }
+    const ReachCase& c = GetParam();
+    EXPECT_EQ(placement::ReachablePlace(c.window, c.workAreas, c.dpi), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ReachablePlaceTest, testing::ValuesIn(Cases), tests::CaseName());
 
 }  // namespace

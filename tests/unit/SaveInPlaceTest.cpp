@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -30,6 +32,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using tests::PrintTo;
 
 constexpr const char* OldPosition = "960\r\n480\r\n";
 constexpr const char* NewPosition = "600\r\n-150\r\n";
@@ -105,16 +109,11 @@ std::string Bytes(const fs::path& file)
 }
 
 struct StandingCase {
-    const char* name;
+    const char* Name;
     std::function<void(const Folders&)> put;
     const char* error;  // the error's name, or nothing where the save goes through
     std::function<void(const Folders&)> check;
 };
-
-std::ostream& operator<<(std::ostream& out, const StandingCase& c)
-{
-    return out << c.name;
-}
 
 void SavedInPlace(const Folders& f)
 {
@@ -293,8 +292,7 @@ TEST_P(SaveInPlaceTest, SavesOrFailsAndLeavesWhatItShould)
         ElsewhereUntouched(folders);
 }
 
-INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases),
-                         [](const testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases), tests::CaseName());
 
 // Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
 // other such namespace, and ends with its status; as itself where namespaces cannot be made.
@@ -315,11 +313,21 @@ void InNamespace(bool ownNamespace, const std::function<int()>& save)
 // in a PID namespace of its own (containers, sandboxes), where both have the same id: each save
 // goes through whole, and the file then holds the one place or the other, never a mix, with
 // nothing left beside it.
-class SaveTogether : public testing::TestWithParam<bool> {};
+struct TogetherCase {
+    const char* Name;
+    bool ownNamespaces;
+};
+
+const TogetherCase TogetherCases[] = {
+    {"OnOneSystem", false},
+    {"InTwoPidNamespaces", true},
+};
+
+class SaveTogether : public testing::TestWithParam<TogetherCase> {};
 
 TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
 {
-    const bool ownNamespaces = GetParam();
+    const bool ownNamespaces = GetParam().ownNamespaces;
     if (ownNamespaces && geteuid() != 0)
         GTEST_SKIP() << "only root may make PID namespaces";
     tests::TestDirectory files;
@@ -366,10 +374,7 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "InTwoPidNamespaces" : "OnOneSystem";
-                         });
+INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::ValuesIn(TogetherCases), tests::CaseName());
 
 // A file mounted on its own at the position file's name (a single file mounted into a container)
 // cannot be renamed over: the save writes the place into it, cut to the place's length, and the
