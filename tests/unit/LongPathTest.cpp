@@ -29,7 +29,7 @@ std::wstring PathOfLength(std::wstring start, std::size_t length, wchar_t separa
 }
 
 struct LongPathCase {
-    const char* name;
+    const char* Name;
     std::wstring path;
     std::wstring expected;
 };
@@ -51,13 +51,13 @@ TEST(LongPathTest, PrefixesOnlyPathsLongerThanTheLimit)
         {"a relative path unprefixed", PathOfLength(L"a", 300), PathOfLength(L"a", 300)},
     };
     for (const LongPathCase& test : cases) {
-        SCOPED_TRACE(test.name);
+        SCOPED_TRACE(test.Name);
         EXPECT_EQ(textfile::LongPath(test.path), test.expected);
     }
 }
 
 struct TargetCase {
-    const char* name;
+    const char* Name;
     std::wstring given;
     std::wstring resolved;
     std::wstring expected;
@@ -75,7 +75,7 @@ TEST(LongPathTest, TheTargetIsTheResolvedNameOnlyWhereItLeadsElsewhere)
         {"a link to a file beside it", L"C:\\b\\ichi.txt", L"\\\\?\\C:\\b\\ichi2.txt", L"\\\\?\\C:\\b\\ichi2.txt"},
     };
     for (const TargetCase& test : cases) {
-        SCOPED_TRACE(test.name);
+        SCOPED_TRACE(test.Name);
         EXPECT_EQ(textfile::TargetName(test.given, test.resolved), test.expected);
     }
 }

@@ -41,7 +41,7 @@ TEST(RenameRequestTest, LaysOutTheRequestAsTheSystemsFileRenameInfo)
 }
 
 struct FallbackCase {
-    const char* name;
+    const char* Name;
     DWORD error;
     bool fallBack;
 };
@@ -58,7 +58,7 @@ TEST(RenameRequestTest, FallsBackWhereThePosixRenameIsNotOfferedAndWaitsWhereThe
         {"the target may not be deleted while it is open", ERROR_ACCESS_DENIED, false},
     };
     for (const FallbackCase& test : cases) {
-        SCOPED_TRACE(test.name);
+        SCOPED_TRACE(test.Name);
         EXPECT_EQ(textfile::FallBackFromPosixRename(test.error), test.fallBack);
     }
 }

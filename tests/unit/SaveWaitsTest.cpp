@@ -21,7 +21,7 @@
 namespace {
 
 struct PauseCase {
-    const char* name;
+    const char* Name;
     ULONGLONG now;
     DWORD expected;
 };
@@ -37,7 +37,7 @@ TEST(SaveWaitsTest, PausesNoLongerThanTheDeadlineLeavesAndStopsThere)
         {"past it", 12'000, 0},
     };
     for (const PauseCase& test : cases) {
-        SCOPED_TRACE(test.name);
+        SCOPED_TRACE(test.Name);
         EXPECT_EQ(textfile::PauseBeforeRetry(test.now, deadline, 20), test.expected);
     }
 }

@@ -43,7 +43,7 @@ std::vector<std::string> Entries(const std::string& bytes)
 TEST(TextEncoding, TheSameSeasonInEveryEncodingGivesTheSameEntries)
 {
     for (const tests::EncodedSeason& season : tests::EncodedSeasons()) {
-        SCOPED_TRACE(season.name);
+        SCOPED_TRACE(season.Name);
         EXPECT_EQ(Entries(season.bytes), tests::EncodedSeasonEntries);
     }
 }
@@ -53,7 +53,7 @@ TEST(TextEncoding, IsDecidedByTheMarkOrElseByTheWholeText)
 {
     const std::string ascii4095 = Repeated("a", 4095);
     const struct {
-        const char* name;
+        const char* Name;
         std::string bytes;
         TextEncoding encoding;
     } cases[] = {
@@ -95,7 +95,7 @@ TEST(TextEncoding, IsDecidedByTheMarkOrElseByTheWholeText)
     };
     for (const auto& c : cases) {
         for (const std::size_t piece : {SIZE_MAX, std::size_t{1}}) {
-            SCOPED_TRACE(std::string(c.name) + (piece == 1 ? ", a byte at a time" : ""));
+            SCOPED_TRACE(std::string(c.Name) + (piece == 1 ? ", a byte at a time" : ""));
             tests::BytesInMemory bytes(c.bytes, piece);
             textfile::TextDecoder decoder(bytes);
             std::array<char, 4096> buffer;
@@ -112,7 +112,7 @@ TEST(TextEncoding, ShowsEveryCharacterAndAnInvalidSequenceAsOneReplacement)
 {
     const std::string fffd = "\uFFFD";
     const struct {
-        const char* name;
+        const char* Name;
         std::string bytes;
         std::vector<std::string> entries;
     } cases[] = {
@@ -173,7 +173,7 @@ TEST(TextEncoding, ShowsEveryCharacterAndAnInvalidSequenceAsOneReplacement)
          {std::string("a\0", 2), std::string(1, '\0'), std::string(1, '\0')}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Entries(c.bytes), c.entries);
     }
 }
@@ -188,7 +188,7 @@ TEST(TextEncoding, ALongEntryKeepsItsStartCutAfterAWholeCharacter)
     for (int i = 0; i < 2000; ++i)
         yoshis += u"𠮷";
     const struct {
-        const char* name;
+        const char* Name;
         std::string bytes;
         std::string kept;
     } cases[] = {
@@ -201,7 +201,7 @@ TEST(TextEncoding, ALongEntryKeepsItsStartCutAfterAWholeCharacter)
         {"code page 932", "a" + Repeated("\x95\x5c", 3000) + "\r\nb\r\n", "a" + Repeated(hyo, (Kept - 1) / 3)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Entries(c.bytes), (std::vector<std::string>{c.kept, "b"}));
     }
 }
