@@ -141,36 +141,41 @@ TEST(ErrorMessageTest, AFolderThatCannotBeWrittenIsNamedAsTheCause)
 
 // A file that the user may not write, or may not replace, is named as the cause, with what to do
 // about it, in the user's language.
-TEST(ErrorMessageTest, AFileThatCannotBeWrittenOrReplacedSaysWhatToDo)
+struct AdviceCase {
+    const char* Name;
+    ErrorKind kind;
+    platform::ErrorNote note;
+    const char* english;
+    const char* japanese;
+};
+
+const AdviceCase AdviceCases[] = {
+    {"ReadOnlyFile", ErrorKind::ReadOnlyFile, platform::ErrorNote::FileNotWritable,
+     "The file is read-only\nFile: {}\nThe program rewrites it at every close: allow writing it (clear its "
+     "read-only attribute, or give yourself the right to write it).",
+     "ファイルは読み取り専用です。\nファイル: {}\nこのプログラムは閉じるたびにこのファイルを書き換えます。"
+     "書き込みを許可してください (読み取り専用属性を外すか、書き込みの権限を付けてください)。"},
+    {"StickyFolderFile", ErrorKind::StickyFolderFile, platform::ErrorNote::FileNotYours,
+     "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: {}\nThe "
+     "program replaces it at every close, so it must be yours: have its owner remove it and put a copy of your "
+     "own in its place, or keep the program in a folder of your own.",
+     "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。\n"
+     "ファイル: {}\nこのプログラムは閉じるたびにこのファイルを置き換えるため、ファイルはあなたのものである必要"
+     "があります。所有者に削除してもらって自分のコピーを置くか、自分のフォルダーにプログラムを置いてください。"},
+};
+
+class AdviceTest : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(AdviceTest, AFileThatCannotBeWrittenOrReplacedSaysWhatToDo)
 {
-    struct Advice {
-        ErrorKind kind;
-        platform::ErrorNote note;
-        const char* english;
-        const char* japanese;
-    };
-    const Advice advice[] = {
-        {ErrorKind::ReadOnlyFile, platform::ErrorNote::FileNotWritable,
-         "The file is read-only\nFile: {}\nThe program rewrites it at every close: allow writing it (clear its "
-         "read-only attribute, or give yourself the right to write it).",
-         "ファイルは読み取り専用です。\nファイル: {}\nこのプログラムは閉じるたびにこのファイルを書き換えます。"
-         "書き込みを許可してください (読み取り専用属性を外すか、書き込みの権限を付けてください)。"},
-        {ErrorKind::StickyFolderFile, platform::ErrorNote::FileNotYours,
-         "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: {}\nThe "
-         "program replaces it at every close, so it must be yours: have its owner remove it and put a copy of your "
-         "own in its place, or keep the program in a folder of your own.",
-         "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。\n"
-         "ファイル: {}\nこのプログラムは閉じるたびにこのファイルを置き換えるため、ファイルはあなたのものである必要"
-         "があります。所有者に削除してもらって自分のコピーを置くか、自分のフォルダーにプログラムを置いてください。"},
-    };
-    for (const Advice& a : advice) {
-        SCOPED_TRACE(a.english);
-        const platform::ProgramError error(a.kind, File, platform::NoteText(a.note));
-        const auto filled = [](std::string text) { return text.replace(text.find("{}"), 2, File.Text()); };
-        EXPECT_EQ(platform::ErrorMessage(error, Language::English), filled(a.english));
-        EXPECT_EQ(platform::ErrorMessage(error, Language::Japanese), filled(a.japanese));
-    }
+    const AdviceCase& c = GetParam();
+    const platform::ProgramError error(c.kind, File, platform::NoteText(c.note));
+    const auto filled = [](std::string text) { return text.replace(text.find("{}"), 2, File.Text()); };
+    EXPECT_EQ(platform::ErrorMessage(error, Language::English), filled(c.english));
+    EXPECT_EQ(platform::ErrorMessage(error, Language::Japanese), filled(c.japanese));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AdviceTest, testing::ValuesIn(AdviceCases), tests::CaseName());
 
 TEST(ErrorMessageTest, TheDetailFollowsInTheSameLanguage)
 {
@@ -216,28 +221,31 @@ TEST(ErrorMessageTest, AnyExceptionHasAMessage)
     EXPECT_EQ(MessageOf(std::make_exception_ptr(42), Language::Japanese), "予期しないエラーが発生しました。");
 }
 
-TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
+struct OneLineCase {
+    const char* Name;
+    const char* message;
+    const char* line;
+};
+
+const OneLineCase OneLineCases[] = {
+    {"OneLineStays", "File not found", "File not found"},
+    {"KindAndFile", "File not found\nFile: /a/ichi.txt", "File not found. File: /a/ichi.txt"},
+    {"KindFileAndDetail", "Not a regular file\nFile: /a/ichi.txt\nIs a directory",
+     "Not a regular file. File: /a/ichi.txt. Is a directory"},
+    {"AfterAFullStop", "Unexpected error.\nbad_alloc", "Unexpected error. bad_alloc"},
+    {"AfterAJapaneseFullStop", "ファイルが見つかりません。\nファイル: /a/ichi.txt",
+     "ファイルが見つかりません。 ファイル: /a/ichi.txt"},
+    {"AnEmptyLineIsDropped", "Write error\n\nFile: /a/ichi.txt\n", "Write error. File: /a/ichi.txt"},
+};
+
+class OneLineTest : public testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
 {
-    struct OneLineCase {
-        const char* Name;
-        const char* message;
-        const char* line;
-    };
-    const OneLineCase cases[] = {
-        {"OneLineStays", "File not found", "File not found"},
-        {"KindAndFile", "File not found\nFile: /a/ichi.txt", "File not found. File: /a/ichi.txt"},
-        {"KindFileAndDetail", "Not a regular file\nFile: /a/ichi.txt\nIs a directory",
-         "Not a regular file. File: /a/ichi.txt. Is a directory"},
-        {"AfterAFullStop", "Unexpected error.\nbad_alloc", "Unexpected error. bad_alloc"},
-        {"AfterAJapaneseFullStop", "ファイルが見つかりません。\nファイル: /a/ichi.txt",
-         "ファイルが見つかりません。 ファイル: /a/ichi.txt"},
-        {"AnEmptyLineIsDropped", "Write error\n\nFile: /a/ichi.txt\n", "Write error. File: /a/ichi.txt"},
-    };
-    for (const OneLineCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(platform::OneLine(c.message), c.line);
-    }
+    EXPECT_EQ(platform::OneLine(GetParam().message), GetParam().line);
 }
+
+INSTANTIATE_TEST_SUITE_P(Messages, OneLineTest, testing::ValuesIn(OneLineCases), tests::CaseName());
 
 struct LocaleCase {
     const char* Name;
