@@ -100,42 +100,47 @@ INSTANTIATE_TEST_SUITE_P(Bytes, FieldScannerTest, testing::ValuesIn(FieldCases),
 // The byte at the cut of a long field, after a run of characters of that byte and 0x40: a lead byte
 // of code page 932 there has lost its second byte and goes; a byte of one character stays. Every
 // lead-byte range is given by its ends and the bytes just outside them.
-TEST(FieldScannerCut, KeepsTheByteAtTheCutOnlyWhereItIsACharacterOfItsOwn)
+struct CutCase {
+    const char* Name;
+    unsigned char byte;
+    bool lead;
+};
+
+const CutCase CutCases[] = {
+    {"Ascii", 0x41, false},
+    {"TheLastAscii", 0x7F, false},
+    {"BelowTheFirstLeadRange", 0x80, false},
+    {"TheFirstLeadByte", 0x81, true},
+    {"TheEndOfTheFirstLeadRange", 0x9F, true},
+    {"BetweenTheLeadRanges", 0xA0, false},
+    {"TheFirstHalfWidthKatakana", 0xA1, false},
+    {"TheLastHalfWidthKatakana", 0xDF, false},
+    {"TheSecondLeadRange", 0xE0, true},
+    {"TheEndOfTheSecondLeadRange", 0xEF, true},
+    {"TheUserDefinedArea", 0xF0, true},
+    {"TheEndOfTheUserDefinedArea", 0xFC, true},
+    {"PastTheUserDefinedArea", 0xFD, false},
+    {"TheLastByte", 0xFF, false},
+};
+
+class FieldScannerCutTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(FieldScannerCutTest, KeepsTheByteAtTheCutOnlyWhereItIsACharacterOfItsOwn)
 {
-    const struct {
-        const char* Name;
-        unsigned char byte;
-        bool lead;
-    } cases[] = {
-        {"ASCII", 0x41, false},
-        {"the last ASCII", 0x7F, false},
-        {"below the first lead range", 0x80, false},
-        {"the first lead byte", 0x81, true},
-        {"the end of the first lead range", 0x9F, true},
-        {"between the lead ranges", 0xA0, false},
-        {"the first half-width katakana", 0xA1, false},
-        {"the last half-width katakana", 0xDF, false},
-        {"the second lead range", 0xE0, true},
-        {"the end of the second lead range", 0xEF, true},
-        {"the user-defined area", 0xF0, true},
-        {"the end of the user-defined area", 0xFC, true},
-        {"past the user-defined area", 0xFD, false},
-        {"the last byte", 0xFF, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const std::string character{static_cast<char>(c.byte), '\x40'};
-        // After "a", the pairs run at odd offsets, so the last kept byte is the first of a pair.
-        const std::string bytes = "a" + Repeated(character, Kept) + "\r\nb\r\n";
-        std::string kept = "a" + Repeated(character, Kept / 2 - 1);
-        if (!c.lead)
-            kept += static_cast<char>(c.byte);
-        tests::BytesInMemory whole(bytes);
-        EXPECT_EQ(Fields(whole), (std::vector<std::string>{kept, "b"}));
-        ByteAtATime piecemeal(bytes);
-        EXPECT_EQ(Fields(piecemeal), (std::vector<std::string>{kept, "b"}));
-    }
+    const CutCase& c = GetParam();
+    const std::string character{static_cast<char>(c.byte), '\x40'};
+    // After "a", the pairs run at odd offsets, so the last kept byte is the first of a pair.
+    const std::string bytes = "a" + Repeated(character, Kept) + "\r\nb\r\n";
+    std::string kept = "a" + Repeated(character, Kept / 2 - 1);
+    if (!c.lead)
+        kept += static_cast<char>(c.byte);
+    tests::BytesInMemory whole(bytes);
+    EXPECT_EQ(Fields(whole), (std::vector<std::string>{kept, "b"}));
+    ByteAtATime piecemeal(bytes);
+    EXPECT_EQ(Fields(piecemeal), (std::vector<std::string>{kept, "b"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bytes, FieldScannerCutTest, testing::ValuesIn(CutCases), tests::CaseName());
 
 struct NumberCase {
     const char* Name;

@@ -166,32 +166,36 @@ TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
     EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left", "reach"}));
 }
 
-TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFileTheEdgeAndItsValue)
+struct EdgeCase {
+    const char* Name;
+    bool refuseTop;
+    const char* says;
+    std::size_t callsMade;
+};
+
+const EdgeCase EdgeCases[] = {
+    {"TheTop", true, "Top edge: 1e+30 twips", 1},
+    {"TheLeft", false, "Left edge: -2e+30 twips", 2},
+};
+
+class ApplyPositionRefusalTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ApplyPositionRefusalTest, ARefusedValueStopsWithAnErrorThatNamesTheFileTheEdgeAndItsValue)
 {
-    struct RefusalCase {
-        const char* Name;
-        bool refuseTop;
-        const char* says;
-        std::size_t callsMade;
-    };
-    const RefusalCase cases[] = {
-        {"TheTop", true, "Top edge: 1e+30 twips", 1},
-        {"TheLeft", false, "Left edge: -2e+30 twips", 2},
-    };
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        tests::RecordingWindow window;
-        window.refuseTop = c.refuseTop;
-        window.refuseLeft = !c.refuseTop;
-        const platform::FilePath file("/somewhere/ichi.txt");
-        EXPECT_THAT(
-            [&] {
-                placement::ApplyPosition({1e30f, -2e30f, file}, window);
-            },
-            tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::PositionRefused, file),
-                                         tests::SaysInEnglish(c.says))));
-        EXPECT_EQ(window.calls.size(), c.callsMade);
-    }
+    const EdgeCase& c = GetParam();
+    tests::RecordingWindow window;
+    window.refuseTop = c.refuseTop;
+    window.refuseLeft = !c.refuseTop;
+    const platform::FilePath file("/somewhere/ichi.txt");
+    EXPECT_THAT(
+        [&] {
+            placement::ApplyPosition({1e30f, -2e30f, file}, window);
+        },
+        tests::Raises(
+            testing::AllOf(tests::IsError(platform::ErrorKind::PositionRefused, file), tests::SaysInEnglish(c.says))));
+    EXPECT_EQ(window.calls.size(), c.callsMade);
 }
+
+INSTANTIATE_TEST_SUITE_P(Edges, ApplyPositionRefusalTest, testing::ValuesIn(EdgeCases), tests::CaseName());
 
 }  // namespace

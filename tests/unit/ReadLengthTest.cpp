@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "NumberedLines.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
@@ -30,6 +32,8 @@
 #endif
 
 namespace {
+
+using tests::PrintTo;
 
 // Bytes that this process has read from files so far, or nothing where the system does not say.
 std::optional<long long> BytesRead()
@@ -127,50 +131,55 @@ TEST(ReadLength, ANumberOfAHundredMegabytesReadsInBoundedMemory)
 
 // A field of 300 MiB in UTF-8 without a mark, whose decision reads all of it, and in UTF-16: each
 // reads in a few MiB, its entry cut after a whole character.
-TEST(ReadLength, AFieldOfThreeHundredMebibytesInUnicodeReadsInBoundedMemory)
+struct LongFieldCase {
+    const char* Name;
+    std::string mark, character, lineEnd;
+};
+
+const LongFieldCase LongFieldCases[] = {
+    {"Utf8", "", "表", "\r\nb\r\n"},
+    {"Utf16", "\xFF\xFE", "\x68\x88", std::string("\r\0\n\0b\0\r\0\n\0", 10)},
+};
+
+class UnicodeFieldLengthTest : public testing::TestWithParam<LongFieldCase> {};
+
+TEST_P(UnicodeFieldLengthTest, AFieldOfThreeHundredMebibytesInUnicodeReadsInBoundedMemory)
 {
 #if defined(__SANITIZE_ADDRESS__) || BRIMSEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #else
-    const struct {
-        const char* Name;
-        std::string mark, character, lineEnd;
-    } cases[] = {
-        {"UTF-8", "", "表", "\r\nb\r\n"},
-        {"UTF-16", "\xFF\xFE", "\x68\x88", std::string("\r\0\n\0b\0\r\0\n\0", 10)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        tests::TestDirectory files;
-        {
-            std::ofstream out(files.Path() / "nittei.txt", std::ios::binary);
-            std::string piece;
-            while (piece.size() < 1024 * 1024)
-                piece += c.character;
-            out << c.mark;
-            for (std::size_t written = 0; written < 300u * 1024 * 1024; written += piece.size())
-                out << piece;
-            out << c.lineEnd;
-        }
-        const std::string outcome = WithinMemory(16 * 1024 * 1024, [&files] {
-            try {
-                schedule::ScheduleEntries entries;
-                std::string kept;
-                for (std::size_t i = 0; i < textfile::FieldScanner::KeptBytes / 3; ++i)
-                    kept += "表";
-                const float count = schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
-                return count == 2 && entries.At(0) == kept && entries.At(1) == "b" ? Outcome::AsExpected
-                                                                                   : Outcome::OtherValues;
-            } catch (const platform::ProgramError&) {
-                return Outcome::ProgramError;
-            } catch (...) {
-                return Outcome::AnotherError;
-            }
-        });
-        EXPECT_EQ(outcome, "as expected");
+    const LongFieldCase& c = GetParam();
+    tests::TestDirectory files;
+    {
+        std::ofstream out(files.Path() / "nittei.txt", std::ios::binary);
+        std::string piece;
+        while (piece.size() < 1024 * 1024)
+            piece += c.character;
+        out << c.mark;
+        for (std::size_t written = 0; written < 300u * 1024 * 1024; written += piece.size())
+            out << piece;
+        out << c.lineEnd;
     }
+    const std::string outcome = WithinMemory(16 * 1024 * 1024, [&files] {
+        try {
+            schedule::ScheduleEntries entries;
+            std::string kept;
+            for (std::size_t i = 0; i < textfile::FieldScanner::KeptBytes / 3; ++i)
+                kept += "表";
+            const float count = schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
+            return count == 2 && entries.At(0) == kept && entries.At(1) == "b" ? Outcome::AsExpected
+                                                                               : Outcome::OtherValues;
+        } catch (const platform::ProgramError&) {
+            return Outcome::ProgramError;
+        } catch (...) {
+            return Outcome::AnotherError;
+        }
+    });
+    EXPECT_EQ(outcome, "as expected");
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(Encodings, UnicodeFieldLengthTest, testing::ValuesIn(LongFieldCases), tests::CaseName());
 
 // Out of memory while a file is read, here a schedule of long entries with the memory of the
 // process all but taken: the error names the file and says so in plain words.

@@ -154,23 +154,37 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserInAStickyFolderIsRefusedWithItsCause)
 }
 
 // A write by anyone but root clears the set-id bits; the saved file has them all the same.
-TEST(SaveKeepsAccess, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
-{
-    for (const mode_t mode : {04755, 02750, 06700, 0640}) {
-        SCOPED_TRACE(mode);
-        tests::TestDirectory files;
-        files.Write("ichi.txt", "960\r\n480\r\n");
-        const fs::path file = files.Path() / "ichi.txt";
-        tests::GiveToUnprivilegedUser(files.Path());
-        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+struct ModeCase {
+    const char* Name;
+    mode_t mode;
+};
 
-        EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
-        EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
-        struct stat status;
-        ASSERT_EQ(stat(file.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, mode);
-    }
+const ModeCase ModeCases[] = {
+    {"SetUserId", 04755},
+    {"SetGroupId", 02750},
+    {"BothSetIds", 06700},
+    {"NoSetId", 0640},
+};
+
+class SaveKeepsModeTest : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(SaveKeepsModeTest, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
+{
+    const mode_t mode = GetParam().mode;
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    const fs::path file = files.Path() / "ichi.txt";
+    tests::GiveToUnprivilegedUser(files.Path());
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+
+    EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    struct stat status;
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveKeepsModeTest, testing::ValuesIn(ModeCases), tests::CaseName());
 
 // The group bits of a file with an ACL are its mask: the group's own entry, narrower than the
 // mask, stays as narrow, a named user keeps their rights, and the file's own attributes stay. A
