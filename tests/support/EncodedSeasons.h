@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "CasePrinter.h"
+
 namespace tests {
 
 // UTF-16 with its mark, of a text given as UTF-16 already.

@@ -45,13 +45,14 @@ std::vector<std::string> Entries(const std::string& bytes)
     return read;
 }
 
-TEST(TextEncoding, TheSameSeasonInEveryEncodingGivesTheSameEntries)
+class EncodedSeasonTest : public testing::TestWithParam<tests::EncodedSeason> {};
+
+TEST_P(EncodedSeasonTest, TheSameSeasonInEveryEncodingGivesTheSameEntries)
 {
-    for (const tests::EncodedSeason& season : tests::EncodedSeasons()) {
-        SCOPED_TRACE(season.Name);
-        EXPECT_EQ(Entries(season.bytes), tests::EncodedSeasonEntries);
-    }
+    EXPECT_EQ(Entries(GetParam().bytes), tests::EncodedSeasonEntries);
 }
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EncodedSeasonTest, testing::ValuesIn(tests::EncodedSeasons()), tests::CaseName());
 
 const std::string Ascii4095 = Repeated("a", 4095);
 
