@@ -70,19 +70,6 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
 // What a reading in a child process came to, as the child tells it by its exit status.
 enum class Outcome { AsExpected, OtherValues, NoError, ProgramError, AnotherError, LimitLeftTooMuch };
 
-std::string InWords(int exitStatus)
-{
-    switch (static_cast<Outcome>(exitStatus)) {
-    case Outcome::AsExpected: return "as expected";
-    case Outcome::OtherValues: return "other values";
-    case Outcome::NoError: return "no error";
-    case Outcome::ProgramError: return "the program's error";
-    case Outcome::AnotherError: return "not the program's error";
-    case Outcome::LimitLeftTooMuch: return "the limit left too much";
-    }
-    return "exit status " + std::to_string(exitStatus);
-}
-
 // Runs `child` in a child process whose address space may grow by at most `room` bytes, and
 // returns in words the outcome that it returns, or else how it ended.
 template <typename Child>
@@ -100,7 +87,17 @@ std::string WithinMemory(rlim_t room, Child child)
         _exit(static_cast<int>(child()));
     }
     const int status = tests::WaitForChild(pid);
-    return WIFEXITED(status) ? InWords(WEXITSTATUS(status)) : "a signal";
+    if (!WIFEXITED(status))
+        return "a signal";
+    switch (static_cast<Outcome>(WEXITSTATUS(status))) {
+    case Outcome::AsExpected: return "as expected";
+    case Outcome::OtherValues: return "other values";
+    case Outcome::NoError: return "no error";
+    case Outcome::ProgramError: return "the program's error";
+    case Outcome::AnotherError: return "not the program's error";
+    case Outcome::LimitLeftTooMuch: return "the limit left too much";
+    }
+    return "exit status " + std::to_string(WEXITSTATUS(status));
 }
 
 // A number of 100 MB of digits, long runs of zeros before and after the digits that count, reads
