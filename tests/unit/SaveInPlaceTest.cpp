@@ -3,6 +3,7 @@
 // writes through a link nor into a file that stood already, replaces what ichi.txt links to, and
 // removes only the regular files that killed saves left: those that no one holds locked.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include "CaseName.h"
 #include "CasePrinter.h"
 #include "FakeHost.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
@@ -266,33 +268,67 @@ const StandingCase StandingCases[] = {
      }},
 };
 
-class SaveInPlaceTest : public testing::TestWithParam<StandingCase> {};
-
-TEST_P(SaveInPlaceTest, SavesOrFailsAndLeavesWhatItShould)
+// The cases where the save goes through, or else those where it fails.
+std::vector<StandingCase> Standings(bool fails)
 {
-    const StandingCase& c = GetParam();
-    Folders folders;
-    folders.program.Write("ichi.txt", OldPosition);
-    folders.other.Write("place.txt", Elsewhere);
-    c.put(folders);
-
-    tests::RecordingWindow window;
-    window.top = 600;
-    window.left = -150;
-    std::string outcome = "saved";
-    try {
-        placement::SavePosition(window, tests::FixedDirectory(folders.program.Path()));
-    } catch (const platform::ProgramError& error) {
-        outcome = platform::ErrorName(error.Kind(), platform::Language::English);
-        EXPECT_EQ(error.File(), tests::FilePathOf(folders.File("ichi.txt")));
+    std::vector<StandingCase> cases;
+    for (const StandingCase& c : StandingCases) {
+        if ((c.error != nullptr) == fails)
+            cases.push_back(c);
     }
-    EXPECT_EQ(outcome, c.error ? c.error : "saved");
-    c.check(folders);
-    if (c.error)
-        ElsewhereUntouched(folders);
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases), tests::CaseName());
+// The folders with what stands at the names before the save.
+class StandingFolders {
+public:
+    explicit StandingFolders(const StandingCase& c)
+    {
+        folders_.program.Write("ichi.txt", OldPosition);
+        folders_.other.Write("place.txt", Elsewhere);
+        c.put(folders_);
+    }
+
+    const Folders& Get() const { return folders_; }
+
+    void Save() const
+    {
+        tests::RecordingWindow window;
+        window.top = 600;
+        window.left = -150;
+        placement::SavePosition(window, tests::FixedDirectory(folders_.program.Path()));
+    }
+
+private:
+    Folders folders_;
+};
+
+class SaveInPlaceTest : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(SaveInPlaceTest, SavesAndLeavesWhatItShould)
+{
+    const StandingFolders folders(GetParam());
+    folders.Save();
+    GetParam().check(folders.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(Standings(false)), tests::CaseName());
+
+class SaveInPlaceRefusalTest : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(SaveInPlaceRefusalTest, FailsWithAnErrorThatNamesThePositionFileAndLeavesWhatStood)
+{
+    const StandingCase& c = GetParam();
+    const StandingFolders folders(c);
+    EXPECT_THAT([&] { folders.Save(); },
+                tests::Raises(testing::AllOf(tests::SaysInEnglish(c.error),
+                                             testing::Property("File", &platform::ProgramError::File,
+                                                               tests::FilePathOf(folders.Get().File("ichi.txt"))))));
+    c.check(folders.Get());
+    ElsewhereUntouched(folders.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceRefusalTest, testing::ValuesIn(Standings(true)), tests::CaseName());
 
 // Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
 // other such namespace, and ends with its status; as itself where namespaces cannot be made.
