@@ -92,7 +92,7 @@ int Pixel(float twips)
 // then writes.
 BadFile AsSeen(const tests::BadBytes& c)
 {
-    BadFile seen{c.name, c.file, Bytes(c.bytes)};
+    BadFile seen{c.Name, c.file, Bytes(c.bytes)};
     if (c.error) {
         seen.Error = BoxSays(*c.error);
         return seen;

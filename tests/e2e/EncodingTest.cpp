@@ -51,7 +51,7 @@ TEST_F(EncodingTest, TheSameSeasonInEveryEncodingShowsTheSameWindow)
     const std::vector<tests::EncodedSeason> seasons = tests::EncodedSeasons();
     const Image inCodePage932 = Showing(seasons.front().bytes);
     for (const tests::EncodedSeason& season : seasons) {
-        SCOPED_TRACE(season.name);
+        SCOPED_TRACE(season.Name);
         ExpectSameLook(Showing(season.bytes), inCodePage932, std::string("the season as in code page 932"));
     }
 }

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CasePrinter.h"
 #include "NumberedLines.h"
 #include "platform/ProgramError.h"
 #include "textfile/FieldScanner.h"
@@ -50,18 +50,13 @@ struct ReadField {
 // else the schedule's fields from the first (a case of the position file: the good entries), or
 // the position's numbers (a case of the schedule: the good place).
 struct BadBytes {
-    const char* name;
+    const char* Name;
     const char* file;
     std::string bytes;
     std::optional<platform::ErrorKind> error;
     std::vector<ReadField> fields;
     float top = 0, left = 0;
 };
-
-inline void PrintTo(const BadBytes& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 // The good schedule around `entries`: its first three, one a line.
 inline std::string GoodSchedule(const std::vector<std::string>& entries)

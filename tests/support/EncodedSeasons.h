@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "CasePrinter.h"
+
 namespace tests {
 
 // UTF-16 with its mark, of a text given as UTF-16 already.
@@ -23,7 +25,7 @@ inline std::string Utf16WithMark(std::u16string_view text, bool bigEndian)
 #define BRIMSEL_TEST_SEASON "4/7(火) ｵｳﾙｽﾞ,表\r\n\"ソ能, 市民\"\r\n  試合なし  \r\n\r\n4/8(水)\t ,\"a\"b\r\nC:\\x\r\n"
 
 struct EncodedSeason {
-    const char* name;
+    const char* Name;
     std::string bytes;
 };
 

@@ -1,13 +1,17 @@
 // What the program makes of bad bytes in either data file: the display it shows, or the error its
 // message box names; and in every case both files keep their bytes, since a load only reads.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BadBytes.h"
+#include "CaseName.h"
 #include "FormOnFiles.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
@@ -18,47 +22,86 @@ namespace {
 const std::vector<std::string> Entries = {"one", "two", "three", "four"};
 constexpr const char* GoodPosition = "960\r\n480\r\n";
 
-class BadInputTest : public testing::TestWithParam<tests::BadBytes> {};
-
-TEST_P(BadInputTest, ShowsWhatItReadOrNamesTheErrorAndWritesNothing)
+// The bad data files that a load reads, or else those that it refuses.
+std::vector<tests::BadBytes> BadFiles(bool refused)
 {
-    const tests::BadBytes& c = GetParam();
-    tests::TestDirectory files;
-    files.Write("nittei.txt", tests::GoodSchedule(Entries));
-    files.Write("ichi.txt", GoodPosition);
-    files.Write(c.file, c.bytes);
-    const std::string goodBytes = c.file == std::string("ichi.txt") ? tests::GoodSchedule(Entries) : GoodPosition;
-    tests::FormOnFiles program(files.Path());
-    tests::RecordingWindow& window = program.window;
-
-    // The load runs on the season's first day: the today line is the first field, the list holds
-    // every field from the first.
-    try {
-        program.form.Form_Load();
-        ASSERT_FALSE(c.error) << "the load went through";
-        ASSERT_EQ(window.rows.size(), c.fields.size());
-        for (std::size_t i = 0; i < c.fields.size(); ++i) {
-            if (c.fields[i].text) {
-                EXPECT_EQ(window.rows[i], *c.fields[i].text) << "field " << i;
-            }
-        }
-        EXPECT_EQ(window.todayLine, window.rows.front());
-        EXPECT_EQ(window.selected, 0);
-        EXPECT_EQ(window.top, c.top);
-        EXPECT_EQ(window.left, c.left);
-    } catch (const platform::ProgramError& error) {
-        ASSERT_TRUE(c.error) << error.what();
-        EXPECT_EQ(error.Kind(), *c.error);
-        EXPECT_EQ(error.File(), tests::FilePathOf(files.Path() / c.file));
-        EXPECT_TRUE(window.calls.empty()) << "the window changed before the files were read";
+    std::vector<tests::BadBytes> files;
+    for (tests::BadBytes& c : tests::BadDataFiles(Entries, 960, 480, 480, 960)) {
+        if (c.error.has_value() == refused)
+            files.push_back(std::move(c));
     }
-
-    EXPECT_EQ(files.Read(c.file), c.bytes);
-    EXPECT_EQ(files.Read(c.file == std::string("ichi.txt") ? "nittei.txt" : "ichi.txt"), goodBytes);
-    EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
+    return files;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadInputTest, testing::ValuesIn(tests::BadDataFiles(Entries, 960, 480, 480, 960)),
-                         [](const testing::TestParamInfo<tests::BadBytes>& info) { return info.param.name; });
+// The data files, the good one beside the bad one of the case.
+class BadInput {
+public:
+    explicit BadInput(const tests::BadBytes& c) : case_(c)
+    {
+        files_.Write("nittei.txt", tests::GoodSchedule(Entries));
+        files_.Write("ichi.txt", GoodPosition);
+        files_.Write(c.file, c.bytes);
+    }
+
+    const tests::TestDirectory& Files() const { return files_; }
+
+    // Both files as they stood before the load, and no temporary file beside them.
+    void ExpectUntouched() const
+    {
+        const bool position = case_.file == std::string("ichi.txt");
+        EXPECT_EQ(files_.Read(case_.file), case_.bytes);
+        EXPECT_EQ(files_.Read(position ? "nittei.txt" : "ichi.txt"),
+                  position ? tests::GoodSchedule(Entries) : GoodPosition);
+        EXPECT_EQ(tests::TemporaryFiles(files_.Path()), std::vector<std::string>{});
+    }
+
+private:
+    const tests::BadBytes& case_;
+    tests::TestDirectory files_;
+};
+
+class BadInputTest : public testing::TestWithParam<tests::BadBytes> {};
+
+// The load runs on the season's first day: the today line is the first field, the list holds every
+// field from the first.
+TEST_P(BadInputTest, ShowsWhatItReadAndWritesNothing)
+{
+    const tests::BadBytes& c = GetParam();
+    const BadInput input(c);
+    tests::FormOnFiles program(input.Files().Path());
+    const tests::RecordingWindow& window = program.window;
+
+    program.form.Form_Load();
+
+    ASSERT_EQ(window.rows.size(), c.fields.size());
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+        if (c.fields[i].text) {
+            EXPECT_EQ(window.rows[i], *c.fields[i].text) << "field " << i;
+        }
+    }
+    EXPECT_EQ(window.todayLine, window.rows.front());
+    EXPECT_EQ(window.selected, 0);
+    EXPECT_EQ(window.top, c.top);
+    EXPECT_EQ(window.left, c.left);
+    input.ExpectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadInputTest, testing::ValuesIn(BadFiles(false)), tests::CaseName());
+
+class BadInputRefusalTest : public testing::TestWithParam<tests::BadBytes> {};
+
+TEST_P(BadInputRefusalTest, NamesTheErrorAndWritesNothing)
+{
+    const tests::BadBytes& c = GetParam();
+    const BadInput input(c);
+    tests::FormOnFiles program(input.Files().Path());
+
+    EXPECT_THAT([&] { program.form.Form_Load(); },
+                tests::Raises(tests::IsError(*c.error, tests::FilePathOf(input.Files().Path() / c.file))));
+    EXPECT_TRUE(program.window.calls.empty()) << "the window changed before the files were read";
+    input.ExpectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadInputRefusalTest, testing::ValuesIn(BadFiles(true)), tests::CaseName());
 
 }  // namespace

@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Language.h"
 #include "platform/ProgramError.h"
 
 namespace {
+
+using tests::PrintTo;
 
 using platform::ErrorKind;
 using platform::Language;
@@ -138,36 +141,41 @@ TEST(ErrorMessageTest, AFolderThatCannotBeWrittenIsNamedAsTheCause)
 
 // A file that the user may not write, or may not replace, is named as the cause, with what to do
 // about it, in the user's language.
-TEST(ErrorMessageTest, AFileThatCannotBeWrittenOrReplacedSaysWhatToDo)
+struct AdviceCase {
+    const char* Name;
+    ErrorKind kind;
+    platform::ErrorNote note;
+    const char* english;
+    const char* japanese;
+};
+
+const AdviceCase AdviceCases[] = {
+    {"ReadOnlyFile", ErrorKind::ReadOnlyFile, platform::ErrorNote::FileNotWritable,
+     "The file is read-only\nFile: {}\nThe program rewrites it at every close: allow writing it (clear its "
+     "read-only attribute, or give yourself the right to write it).",
+     "ファイルは読み取り専用です。\nファイル: {}\nこのプログラムは閉じるたびにこのファイルを書き換えます。"
+     "書き込みを許可してください (読み取り専用属性を外すか、書き込みの権限を付けてください)。"},
+    {"StickyFolderFile", ErrorKind::StickyFolderFile, platform::ErrorNote::FileNotYours,
+     "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: {}\nThe "
+     "program replaces it at every close, so it must be yours: have its owner remove it and put a copy of your "
+     "own in its place, or keep the program in a folder of your own.",
+     "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。\n"
+     "ファイル: {}\nこのプログラムは閉じるたびにこのファイルを置き換えるため、ファイルはあなたのものである必要"
+     "があります。所有者に削除してもらって自分のコピーを置くか、自分のフォルダーにプログラムを置いてください。"},
+};
+
+class AdviceTest : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(AdviceTest, AFileThatCannotBeWrittenOrReplacedSaysWhatToDo)
 {
-    struct Advice {
-        ErrorKind kind;
-        platform::ErrorNote note;
-        const char* english;
-        const char* japanese;
-    };
-    const Advice advice[] = {
-        {ErrorKind::ReadOnlyFile, platform::ErrorNote::FileNotWritable,
-         "The file is read-only\nFile: {}\nThe program rewrites it at every close: allow writing it (clear its "
-         "read-only attribute, or give yourself the right to write it).",
-         "ファイルは読み取り専用です。\nファイル: {}\nこのプログラムは閉じるたびにこのファイルを書き換えます。"
-         "書き込みを許可してください (読み取り専用属性を外すか、書き込みの権限を付けてください)。"},
-        {ErrorKind::StickyFolderFile, platform::ErrorNote::FileNotYours,
-         "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: {}\nThe "
-         "program replaces it at every close, so it must be yours: have its owner remove it and put a copy of your "
-         "own in its place, or keep the program in a folder of your own.",
-         "ファイルは別のユーザーのものです。このフォルダーでは、ファイルを置き換えられるのはその所有者だけです。\n"
-         "ファイル: {}\nこのプログラムは閉じるたびにこのファイルを置き換えるため、ファイルはあなたのものである必要"
-         "があります。所有者に削除してもらって自分のコピーを置くか、自分のフォルダーにプログラムを置いてください。"},
-    };
-    for (const Advice& a : advice) {
-        SCOPED_TRACE(a.english);
-        const platform::ProgramError error(a.kind, File, platform::NoteText(a.note));
-        const auto filled = [](std::string text) { return text.replace(text.find("{}"), 2, File.Text()); };
-        EXPECT_EQ(platform::ErrorMessage(error, Language::English), filled(a.english));
-        EXPECT_EQ(platform::ErrorMessage(error, Language::Japanese), filled(a.japanese));
-    }
+    const AdviceCase& c = GetParam();
+    const platform::ProgramError error(c.kind, File, platform::NoteText(c.note));
+    const auto filled = [](std::string text) { return text.replace(text.find("{}"), 2, File.Text()); };
+    EXPECT_EQ(platform::ErrorMessage(error, Language::English), filled(c.english));
+    EXPECT_EQ(platform::ErrorMessage(error, Language::Japanese), filled(c.japanese));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AdviceTest, testing::ValuesIn(AdviceCases), tests::CaseName());
 
 TEST(ErrorMessageTest, TheDetailFollowsInTheSameLanguage)
 {
@@ -213,67 +221,71 @@ TEST(ErrorMessageTest, AnyExceptionHasAMessage)
     EXPECT_EQ(MessageOf(std::make_exception_ptr(42), Language::Japanese), "予期しないエラーが発生しました。");
 }
 
-TEST(ErrorMessageTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
-{
-    struct OneLineCase {
-        const char* name;
-        const char* message;
-        const char* line;
-    };
-    const OneLineCase cases[] = {
-        {"OneLineStays", "File not found", "File not found"},
-        {"KindAndFile", "File not found\nFile: /a/ichi.txt", "File not found. File: /a/ichi.txt"},
-        {"KindFileAndDetail", "Not a regular file\nFile: /a/ichi.txt\nIs a directory",
-         "Not a regular file. File: /a/ichi.txt. Is a directory"},
-        {"AfterAFullStop", "Unexpected error.\nbad_alloc", "Unexpected error. bad_alloc"},
-        {"AfterAJapaneseFullStop", "ファイルが見つかりません。\nファイル: /a/ichi.txt",
-         "ファイルが見つかりません。 ファイル: /a/ichi.txt"},
-        {"AnEmptyLineIsDropped", "Write error\n\nFile: /a/ichi.txt\n", "Write error. File: /a/ichi.txt"},
-    };
-    for (const OneLineCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::OneLine(c.message), c.line);
-    }
-}
-
-struct LocaleCase {
-    const char* name;
-    Language language;
+struct OneLineCase {
+    const char* Name;
+    const char* message;
+    const char* line;
 };
 
-std::ostream& operator<<(std::ostream& out, const LocaleCase& c)
+const OneLineCase OneLineCases[] = {
+    {"OneLineStays", "File not found", "File not found"},
+    {"KindAndFile", "File not found\nFile: /a/ichi.txt", "File not found. File: /a/ichi.txt"},
+    {"KindFileAndDetail", "Not a regular file\nFile: /a/ichi.txt\nIs a directory",
+     "Not a regular file. File: /a/ichi.txt. Is a directory"},
+    {"AfterAFullStop", "Unexpected error.\nbad_alloc", "Unexpected error. bad_alloc"},
+    {"AfterAJapaneseFullStop", "ファイルが見つかりません。\nファイル: /a/ichi.txt",
+     "ファイルが見つかりません。 ファイル: /a/ichi.txt"},
+    {"AnEmptyLineIsDropped", "Write error\n\nFile: /a/ichi.txt\n", "Write error. File: /a/ichi.txt"},
+};
+
+class OneLineTest : public testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineTest, TheErrorStreamTakesTheMessageOnOneLineWithItsPartsApart)
 {
-    return out << '"' << c.name << '"';
+    EXPECT_EQ(platform::OneLine(GetParam().message), GetParam().line);
 }
+
+INSTANTIATE_TEST_SUITE_P(Messages, OneLineTest, testing::ValuesIn(OneLineCases), tests::CaseName());
+
+struct LocaleCase {
+    const char* Name;
+    const char* locale;
+    Language language;
+};
 
 class LanguageOfLocaleTest : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(LanguageOfLocaleTest, JapaneseOnlyForJapanese)
 {
-    EXPECT_EQ(platform::LanguageOfLocaleName(GetParam().name), GetParam().language);
+    EXPECT_EQ(platform::LanguageOfLocaleName(GetParam().locale), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, LanguageOfLocaleTest,
-    testing::Values(LocaleCase{"ja", Language::Japanese}, LocaleCase{"ja-JP", Language::Japanese},
-                    LocaleCase{"ja_JP", Language::Japanese}, LocaleCase{"ja_JP.UTF-8", Language::Japanese},
-                    LocaleCase{"ja_JP.eucJP", Language::Japanese}, LocaleCase{"ja@modifier", Language::Japanese},
-                    LocaleCase{"en_US.UTF-8", Language::English}, LocaleCase{"en-JP", Language::English},
-                    LocaleCase{"jv_ID", Language::English}, LocaleCase{"jam", Language::English},
-                    LocaleCase{"C", Language::English}, LocaleCase{"C.UTF-8", Language::English},
-                    LocaleCase{"POSIX", Language::English}, LocaleCase{"", Language::English}));
+const LocaleCase LocaleCases[] = {
+    {"Ja", "ja", Language::Japanese},
+    {"JaHyphenJp", "ja-JP", Language::Japanese},
+    {"JaJp", "ja_JP", Language::Japanese},
+    {"JaJpUtf8", "ja_JP.UTF-8", Language::Japanese},
+    {"JaJpEucJp", "ja_JP.eucJP", Language::Japanese},
+    {"JaWithAModifier", "ja@modifier", Language::Japanese},
+    {"EnUsUtf8", "en_US.UTF-8", Language::English},
+    {"EnHyphenJp", "en-JP", Language::English},
+    {"JvId", "jv_ID", Language::English},
+    {"Jam", "jam", Language::English},
+    {"C", "C", Language::English},
+    {"CUtf8", "C.UTF-8", Language::English},
+    {"Posix", "POSIX", Language::English},
+    {"Empty", "", Language::English},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, LanguageOfLocaleTest, testing::ValuesIn(LocaleCases), tests::CaseName());
 
 // The user's interface language as a numeric identifier: Japanese only for Japanese, whatever
 // its territory bits.
 struct LanguageIdCase {
+    const char* Name;
     std::uint16_t id;
     Language language;
 };
-
-std::ostream& operator<<(std::ostream& out, const LanguageIdCase& c)
-{
-    return out << "0x" << std::hex << c.id;
-}
 
 class LanguageOfLanguageIdTest : public testing::TestWithParam<LanguageIdCase> {};
 
@@ -282,17 +294,19 @@ TEST_P(LanguageOfLanguageIdTest, JapaneseOnlyForJapanese)
     EXPECT_EQ(platform::LanguageOfLanguageId(GetParam().id), GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, LanguageOfLanguageIdTest,
-                         testing::Values(LanguageIdCase{0x0411, Language::Japanese},  // Japanese (Japan)
-                                         LanguageIdCase{0x0011, Language::Japanese},  // Japanese, no territory
-                                         LanguageIdCase{0x0409, Language::English},   // English (United States)
-                                         LanguageIdCase{0x0809, Language::English},   // English (United Kingdom)
-                                         LanguageIdCase{0x0C04, Language::English},   // Chinese (Hong Kong)
-                                         LanguageIdCase{0x0412, Language::English},   // Korean
-                                         LanguageIdCase{0x0404, Language::English},   // Chinese (Taiwan)
-                                         LanguageIdCase{0x0000, Language::English},   // neutral
-                                         LanguageIdCase{0x0111,
-                                                        Language::English}));  // 0x11 in its low byte, another language
-                                                                               // in its ten bits
+const LanguageIdCase LanguageIdCases[] = {
+    {"JapaneseJapan", 0x0411, Language::Japanese},
+    {"JapaneseWithoutTerritory", 0x0011, Language::Japanese},
+    {"EnglishUnitedStates", 0x0409, Language::English},
+    {"EnglishUnitedKingdom", 0x0809, Language::English},
+    {"ChineseHongKong", 0x0C04, Language::English},
+    {"Korean", 0x0412, Language::English},
+    {"ChineseTaiwan", 0x0404, Language::English},
+    {"Neutral", 0x0000, Language::English},
+    // 0x11 in its low byte, another language in its ten bits.
+    {"AnotherLanguageWithJapanesesLowByte", 0x0111, Language::English},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ids, LanguageOfLanguageIdTest, testing::ValuesIn(LanguageIdCases), tests::CaseName());
 
 }  // namespace

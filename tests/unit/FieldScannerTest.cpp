@@ -1,24 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "BytesInMemory.h"
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "textfile/FieldScanner.h"
 
 namespace {
 
+using tests::PrintTo;
+
 struct FieldCase {
-    const char* name;
+    const char* Name;
     std::string bytes;
     std::vector<std::string> fields;
 };
-
-std::ostream& operator<<(std::ostream& out, const FieldCase& c)
-{
-    return out << c.name;
-}
 
 constexpr std::size_t Kept = textfile::FieldScanner::KeptBytes;
 
@@ -61,100 +59,94 @@ TEST_P(FieldScannerTest, SplitsBytesIntoFields)
 }
 
 // 0x82 0xa0 is "あ"; 0x81 0x60 is "～", 0x87 0x40 is "①" in code page 932.
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, FieldScannerTest,
-    testing::Values(
-        FieldCase{"Empty", "", {}}, FieldCase{"OneLinePerField", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
-        FieldCase{"NoLineEndAfterTheLast", "a\r\nb", {"a", "b"}},
-        FieldCase{"CommaSplitsALine", "a,b\r\nc\r\n", {"a", "b", "c"}},
-        FieldCase{"QuotesKeepCommas", "\"a,b\"\r\nc\r\n", {"a,b", "c"}},
-        FieldCase{"BlanksInFrontAreSkipped", "   a b\r\n\t c\r\n", {"a b", "c"}},
-        FieldCase{"BlanksAtTheEndAreDropped", "a  \r\n", {"a"}},
-        FieldCase{"BlanksInsideAQuoteStay", "\"  a  \"\r\n", {"  a  "}},
-        FieldCase{"BlankLineIsAnEmptyField", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        FieldCase{"TwoLineEndsAtTheEndGiveAnEmptyField", "a\r\n\r\n", {"a", ""}},
-        FieldCase{"AdjacentCommasGiveAnEmptyField", "a,,b\r\n", {"a", "", "b"}},
-        FieldCase{"CommaBeforeALineEndGivesAnEmptyField", "a,\r\nb\r\n", {"a", "", "b"}},
-        FieldCase{"LoneLineFeedEndsALine", "a\nb\n", {"a", "b"}},
-        FieldCase{"LoneCarriageReturnEndsALine", "a\rb\r", {"a", "b"}},
-        FieldCase{"TextAfterAClosingQuoteIsDropped", "\"a\"b,c\r\n", {"a", "c"}},
-        FieldCase{"QuoteInsideAnUnquotedFieldStays", "a\"b\r\n", {"a\"b"}},
-        FieldCase{"MissingClosingQuoteEndsAtTheLineEnd", "\"a,b\r\nc\r\n", {"a,b", "c"}},
-        FieldCase{"EndOfFileMarkEndsTheText",
-                  "a\r\n\x1a"
-                  "b\r\n",
-                  {"a"}},
-        FieldCase{"DoubleByteTextPassesAsBytes", "\x82\xa0\x81\x60\x87\x40\\\r\n", {"\x82\xa0\x81\x60\x87\x40\\"}},
-        FieldCase{"NulBytesStay", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
-        // A long field keeps its first KeptBytes bytes, cut after a whole character, and the field
-        // after it is read as ever.
-        FieldCase{"ALongFieldKeepsItsStart", Repeated("x", Kept + 100) + "\r\nb\r\n", {Repeated("x", Kept), "b"}},
-        FieldCase{"AFieldOfExactlyTheKeptLengthStaysWhole",
-                  Repeated("x", Kept - 1) + "\x82\r\n",
-                  {Repeated("x", Kept - 1) + "\x82"}},
-        FieldCase{"ACutDropsALeadByteWithoutItsSecondByte",
-                  "a" + Repeated("\x82\xa0", Kept) + "\r\n",
-                  {"a" + Repeated("\x82\xa0", Kept / 2 - 1)}},
-        // 0x81 is a second byte here, though it could also lead a character.
-        FieldCase{"ACutFindsCharactersFromTheFieldsStart",
-                  Repeated("\x82\x81", Kept) + "\r\n",
-                  {Repeated("\x82\x81", Kept / 2)}},
-        FieldCase{"ALongQuotedFieldKeepsItsStart",
-                  "\"" + Repeated("x,", Kept) + "\"\r\nc\r\n",
-                  {Repeated("x,", Kept / 2), "c"}},
-        FieldCase{"ALongUnquotedFieldLosesBlanksAtTheEndOfWhatItKeeps", "a" + Repeated(" ", Kept) + "b\r\n", {"a"}}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+const FieldCase FieldCases[] = {
+    {"Empty", "", {}},
+    {"OneLinePerField", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+    {"NoLineEndAfterTheLast", "a\r\nb", {"a", "b"}},
+    {"CommaSplitsALine", "a,b\r\nc\r\n", {"a", "b", "c"}},
+    {"QuotesKeepCommas", "\"a,b\"\r\nc\r\n", {"a,b", "c"}},
+    {"BlanksInFrontAreSkipped", "   a b\r\n\t c\r\n", {"a b", "c"}},
+    {"BlanksAtTheEndAreDropped", "a  \r\n", {"a"}},
+    {"BlanksInsideAQuoteStay", "\"  a  \"\r\n", {"  a  "}},
+    {"BlankLineIsAnEmptyField", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+    {"TwoLineEndsAtTheEndGiveAnEmptyField", "a\r\n\r\n", {"a", ""}},
+    {"AdjacentCommasGiveAnEmptyField", "a,,b\r\n", {"a", "", "b"}},
+    {"CommaBeforeALineEndGivesAnEmptyField", "a,\r\nb\r\n", {"a", "", "b"}},
+    {"LoneLineFeedEndsALine", "a\nb\n", {"a", "b"}},
+    {"LoneCarriageReturnEndsALine", "a\rb\r", {"a", "b"}},
+    {"TextAfterAClosingQuoteIsDropped", "\"a\"b,c\r\n", {"a", "c"}},
+    {"QuoteInsideAnUnquotedFieldStays", "a\"b\r\n", {"a\"b"}},
+    {"MissingClosingQuoteEndsAtTheLineEnd", "\"a,b\r\nc\r\n", {"a,b", "c"}},
+    {"EndOfFileMarkEndsTheText", std::string("a\r\n\x1a") + "b\r\n", {"a"}},
+    {"DoubleByteTextPassesAsBytes", "\x82\xa0\x81\x60\x87\x40\\\r\n", {"\x82\xa0\x81\x60\x87\x40\\"}},
+    {"NulBytesStay", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+    // A long field keeps its first KeptBytes bytes, cut after a whole character, and the field
+    // after it is read as ever.
+    {"ALongFieldKeepsItsStart", Repeated("x", Kept + 100) + "\r\nb\r\n", {Repeated("x", Kept), "b"}},
+    {"AFieldOfExactlyTheKeptLengthStaysWhole",
+     Repeated("x", Kept - 1) + "\x82\r\n",
+     {Repeated("x", Kept - 1) + "\x82"}},
+    {"ACutDropsALeadByteWithoutItsSecondByte",
+     "a" + Repeated("\x82\xa0", Kept) + "\r\n",
+     {"a" + Repeated("\x82\xa0", Kept / 2 - 1)}},
+    // 0x81 is a second byte here, though it could also lead a character.
+    {"ACutFindsCharactersFromTheFieldsStart", Repeated("\x82\x81", Kept) + "\r\n", {Repeated("\x82\x81", Kept / 2)}},
+    {"ALongQuotedFieldKeepsItsStart", "\"" + Repeated("x,", Kept) + "\"\r\nc\r\n", {Repeated("x,", Kept / 2), "c"}},
+    {"ALongUnquotedFieldLosesBlanksAtTheEndOfWhatItKeeps", "a" + Repeated(" ", Kept) + "b\r\n", {"a"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bytes, FieldScannerTest, testing::ValuesIn(FieldCases), tests::CaseName());
 
 // The byte at the cut of a long field, after a run of characters of that byte and 0x40: a lead byte
 // of code page 932 there has lost its second byte and goes; a byte of one character stays. Every
 // lead-byte range is given by its ends and the bytes just outside them.
-TEST(FieldScannerCut, KeepsTheByteAtTheCutOnlyWhereItIsACharacterOfItsOwn)
+struct CutCase {
+    const char* Name;
+    unsigned char byte;
+    bool lead;
+};
+
+const CutCase CutCases[] = {
+    {"Ascii", 0x41, false},
+    {"TheLastAscii", 0x7F, false},
+    {"BelowTheFirstLeadRange", 0x80, false},
+    {"TheFirstLeadByte", 0x81, true},
+    {"TheEndOfTheFirstLeadRange", 0x9F, true},
+    {"BetweenTheLeadRanges", 0xA0, false},
+    {"TheFirstHalfWidthKatakana", 0xA1, false},
+    {"TheLastHalfWidthKatakana", 0xDF, false},
+    {"TheSecondLeadRange", 0xE0, true},
+    {"TheEndOfTheSecondLeadRange", 0xEF, true},
+    {"TheUserDefinedArea", 0xF0, true},
+    {"TheEndOfTheUserDefinedArea", 0xFC, true},
+    {"PastTheUserDefinedArea", 0xFD, false},
+    {"TheLastByte", 0xFF, false},
+};
+
+class FieldScannerCutTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(FieldScannerCutTest, KeepsTheByteAtTheCutOnlyWhereItIsACharacterOfItsOwn)
 {
-    const struct {
-        const char* name;
-        unsigned char byte;
-        bool lead;
-    } cases[] = {
-        {"ASCII", 0x41, false},
-        {"the last ASCII", 0x7F, false},
-        {"below the first lead range", 0x80, false},
-        {"the first lead byte", 0x81, true},
-        {"the end of the first lead range", 0x9F, true},
-        {"between the lead ranges", 0xA0, false},
-        {"the first half-width katakana", 0xA1, false},
-        {"the last half-width katakana", 0xDF, false},
-        {"the second lead range", 0xE0, true},
-        {"the end of the second lead range", 0xEF, true},
-        {"the user-defined area", 0xF0, true},
-        {"the end of the user-defined area", 0xFC, true},
-        {"past the user-defined area", 0xFD, false},
-        {"the last byte", 0xFF, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string character{static_cast<char>(c.byte), '\x40'};
-        // After "a", the pairs run at odd offsets, so the last kept byte is the first of a pair.
-        const std::string bytes = "a" + Repeated(character, Kept) + "\r\nb\r\n";
-        std::string kept = "a" + Repeated(character, Kept / 2 - 1);
-        if (!c.lead)
-            kept += static_cast<char>(c.byte);
-        tests::BytesInMemory whole(bytes);
-        EXPECT_EQ(Fields(whole), (std::vector<std::string>{kept, "b"}));
-        ByteAtATime piecemeal(bytes);
-        EXPECT_EQ(Fields(piecemeal), (std::vector<std::string>{kept, "b"}));
-    }
+    const CutCase& c = GetParam();
+    const std::string character{static_cast<char>(c.byte), '\x40'};
+    // After "a", the pairs run at odd offsets, so the last kept byte is the first of a pair.
+    const std::string bytes = "a" + Repeated(character, Kept) + "\r\nb\r\n";
+    std::string kept = "a" + Repeated(character, Kept / 2 - 1);
+    if (!c.lead)
+        kept += static_cast<char>(c.byte);
+    tests::BytesInMemory whole(bytes);
+    EXPECT_EQ(Fields(whole), (std::vector<std::string>{kept, "b"}));
+    ByteAtATime piecemeal(bytes);
+    EXPECT_EQ(Fields(piecemeal), (std::vector<std::string>{kept, "b"}));
 }
 
+INSTANTIATE_TEST_SUITE_P(Bytes, FieldScannerCutTest, testing::ValuesIn(CutCases), tests::CaseName());
+
 struct NumberCase {
-    const char* name;
+    const char* Name;
     std::string bytes;
     std::vector<float> numbers;
 };
-
-std::ostream& operator<<(std::ostream& out, const NumberCase& c)
-{
-    return out << c.name;
-}
 
 std::vector<float> Numbers(textfile::ByteSource& source)
 {
@@ -177,18 +169,19 @@ TEST_P(NumberFieldTest, SplitsBytesIntoNumberFields)
     EXPECT_EQ(Numbers(piecemeal), GetParam().numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, NumberFieldTest,
-    testing::Values(NumberCase{"Lines", "960\r\n480\r\n", {960, 480}}, NumberCase{"Comma", "960,480\r\n", {960, 480}},
-                    NumberCase{"Blanks", "  960  \r\n  480  \r\n", {960, 480}},
-                    NumberCase{"BlankBetween", "960 480\r\n", {960, 480}},
-                    NumberCase{"BlankAndComma", "960 , 480\r\n", {960, 480}},
-                    NumberCase{"Quoted", "\"960\"\r\n", {960}},
-                    NumberCase{"QuotedWithAnExponent", "\"-1.5e+2\"x,480\r\n", {-150, 480}},
-                    NumberCase{"EveryPartOfANumber", "-001.250e+0002\r\n.5E-1\r\n", {-125, 0.05f}},
-                    NumberCase{"TextAfterTheNumberIsPassedOver", "480abc1 960\r\n12e+\r\n", {480, 960, 12}},
-                    NumberCase{
-                        "LongRunsOfZeros", Repeated("0", 3 * Kept) + "480." + Repeated("0", 3 * Kept) + "\r\n", {480}}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
+const NumberCase NumberCases[] = {
+    {"Lines", "960\r\n480\r\n", {960, 480}},
+    {"Comma", "960,480\r\n", {960, 480}},
+    {"Blanks", "  960  \r\n  480  \r\n", {960, 480}},
+    {"BlankBetween", "960 480\r\n", {960, 480}},
+    {"BlankAndComma", "960 , 480\r\n", {960, 480}},
+    {"Quoted", "\"960\"\r\n", {960}},
+    {"QuotedWithAnExponent", "\"-1.5e+2\"x,480\r\n", {-150, 480}},
+    {"EveryPartOfANumber", "-001.250e+0002\r\n.5E-1\r\n", {-125, 0.05f}},
+    {"TextAfterTheNumberIsPassedOver", "480abc1 960\r\n12e+\r\n", {480, 960, 12}},
+    {"LongRunsOfZeros", Repeated("0", 3 * Kept) + "480." + Repeated("0", 3 * Kept) + "\r\n", {480}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bytes, NumberFieldTest, testing::ValuesIn(NumberCases), tests::CaseName());
 
 }  // namespace

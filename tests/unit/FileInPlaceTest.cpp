@@ -12,8 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <tuple>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FormOnFiles.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -26,27 +27,33 @@
 
 namespace {
 
+using tests::PrintTo;
+
 enum class Standing { Missing, Directory, DanglingLink, Unreadable, Pipe, LinkToADevice };
 
 struct InPlace {
-    const char* name;
+    const char* Name;
+    const char* file;
     Standing standing;
     platform::ErrorKind error;
 };
 
-std::ostream& operator<<(std::ostream& out, const InPlace& c)
-{
-    return out << c.name;
-}
-
 const InPlace Standings[] = {
-    {"IsMissing", Standing::Missing, platform::ErrorKind::FileNotFound},
-    {"IsADirectory", Standing::Directory, platform::ErrorKind::NotAFile},
+    {"ScheduleIsMissing", "nittei.txt", Standing::Missing, platform::ErrorKind::FileNotFound},
+    {"ScheduleIsADirectory", "nittei.txt", Standing::Directory, platform::ErrorKind::NotAFile},
 #ifndef _WIN32
-    {"IsADanglingLink", Standing::DanglingLink, platform::ErrorKind::FileNotFound},
-    {"IsUnreadable", Standing::Unreadable, platform::ErrorKind::AccessDenied},
-    {"IsAPipe", Standing::Pipe, platform::ErrorKind::NotAFile},
-    {"IsALinkToADevice", Standing::LinkToADevice, platform::ErrorKind::NotAFile},
+    {"ScheduleIsADanglingLink", "nittei.txt", Standing::DanglingLink, platform::ErrorKind::FileNotFound},
+    {"ScheduleIsUnreadable", "nittei.txt", Standing::Unreadable, platform::ErrorKind::AccessDenied},
+    {"ScheduleIsAPipe", "nittei.txt", Standing::Pipe, platform::ErrorKind::NotAFile},
+    {"ScheduleIsALinkToADevice", "nittei.txt", Standing::LinkToADevice, platform::ErrorKind::NotAFile},
+#endif
+    {"PositionIsMissing", "ichi.txt", Standing::Missing, platform::ErrorKind::FileNotFound},
+    {"PositionIsADirectory", "ichi.txt", Standing::Directory, platform::ErrorKind::NotAFile},
+#ifndef _WIN32
+    {"PositionIsADanglingLink", "ichi.txt", Standing::DanglingLink, platform::ErrorKind::FileNotFound},
+    {"PositionIsUnreadable", "ichi.txt", Standing::Unreadable, platform::ErrorKind::AccessDenied},
+    {"PositionIsAPipe", "ichi.txt", Standing::Pipe, platform::ErrorKind::NotAFile},
+    {"PositionIsALinkToADevice", "ichi.txt", Standing::LinkToADevice, platform::ErrorKind::NotAFile},
 #endif
 };
 
@@ -82,12 +89,13 @@ std::string AsAnOrdinaryUser(const tests::TestDirectory& files, const std::funct
 #endif
 }
 
-class FileInPlaceTest : public testing::TestWithParam<std::tuple<const char*, InPlace>> {};
+class FileInPlaceTest : public testing::TestWithParam<InPlace> {};
 
 TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
 {
-    const auto& [file, c] = GetParam();
-    const std::string other = file == std::string("nittei.txt") ? "ichi.txt" : "nittei.txt";
+    const InPlace& c = GetParam();
+    const std::string file = c.file;
+    const std::string other = file == "nittei.txt" ? "ichi.txt" : "nittei.txt";
     tests::TestDirectory files;
     files.Write("nittei.txt", "a\r\nb\r\n");
     files.Write("ichi.txt", "960\r\n480\r\n");
@@ -113,11 +121,6 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     EXPECT_EQ(files.Read(other), otherBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileInPlaceTest,
-                         testing::Combine(testing::Values("nittei.txt", "ichi.txt"), testing::ValuesIn(Standings)),
-                         [](const testing::TestParamInfo<FileInPlaceTest::ParamType>& info) {
-                             const bool schedule = std::get<0>(info.param) == std::string("nittei.txt");
-                             return std::string(schedule ? "Schedule" : "Position") + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, FileInPlaceTest, testing::ValuesIn(Standings), tests::CaseName());
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
@@ -19,15 +19,19 @@ using namespace std::chrono;
 
 namespace {
 
+using tests::PrintTo;
 using Calls = std::vector<std::string>;
 
 class Form1Test : public testing::Test {
 protected:
     Form1Test() : directory(files.Path())
     {
-        files.Write("nittei.txt", "a\r\nb\r\nc\r\n");
-        files.Write("ichi.txt", "960\r\n480\r\n");
+        files.Write("nittei.txt", Schedule);
+        files.Write("ichi.txt", Position);
     }
+
+    static constexpr const char* Schedule = "a\r\nb\r\nc\r\n";
+    static constexpr const char* Position = "960\r\n480\r\n";
 
     tests::TestDirectory files;
     tests::FixedDirectory directory;
@@ -47,40 +51,41 @@ TEST_F(Form1Test, LoadFillsTheWindowThenMovesIt)
 }
 
 // Both files are read before anything in the window changes; nothing is written.
-TEST_F(Form1Test, AFailedReadingLeavesTheWindowAndTheFilesAlone)
-{
-    struct Case {
-        const char* file;
-        std::string bytes;  // empty: the file is removed
-        platform::ErrorKind error;
-    };
-    const Case cases[] = {
-        {"nittei.txt", "", platform::ErrorKind::FileNotFound},
-        {"ichi.txt", "", platform::ErrorKind::FileNotFound},
-        {"ichi.txt", "960\r\n", platform::ErrorKind::InputPastEnd},
-        {"nittei.txt", std::string(367, ',') + "\r\n", platform::ErrorKind::TooManyEntries},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + c.bytes.substr(0, 8));
-        tests::TestDirectory otherFiles;
-        otherFiles.Write("nittei.txt", "a\r\n");
-        otherFiles.Write("ichi.txt", "960\r\n480\r\n");
-        if (c.bytes.empty())
-            std::filesystem::remove(otherFiles.Path() / c.file);
-        else
-            otherFiles.Write(c.file, c.bytes);
-        const tests::FixedDirectory otherDirectory(otherFiles.Path());
-        tests::RecordingWindow otherWindow;
-        app::Form1 otherForm(otherWindow, clock, otherDirectory);
+struct ReadingCase {
+    const char* Name;
+    const char* file;
+    std::string bytes;  // empty: the file is removed
+    platform::ErrorKind error;
+};
 
-        EXPECT_THAT([&] { otherForm.Form_Load(); }, tests::Raises(tests::IsError(c.error)));
-        EXPECT_TRUE(otherWindow.calls.empty());
-        EXPECT_EQ(otherFiles.Exists("ichi.txt"), !(c.bytes.empty() && c.file == std::string("ichi.txt")));
-        if (std::string(c.file) != "ichi.txt") {
-            EXPECT_EQ(otherFiles.Read("ichi.txt"), "960\r\n480\r\n");
-        }
+const ReadingCase ReadingCases[] = {
+    {"NoSchedule", "nittei.txt", "", platform::ErrorKind::FileNotFound},
+    {"NoPositionFile", "ichi.txt", "", platform::ErrorKind::FileNotFound},
+    {"APositionOfOneLine", "ichi.txt", "960\r\n", platform::ErrorKind::InputPastEnd},
+    {"AScheduleOfTooManyEntries", "nittei.txt", std::string(367, ',') + "\r\n", platform::ErrorKind::TooManyEntries},
+};
+
+class FailedReadingTest : public Form1Test, public testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(FailedReadingTest, LeavesTheWindowAndTheFilesAlone)
+{
+    const ReadingCase& c = GetParam();
+    const bool schedule = c.file == std::string("nittei.txt");
+    if (c.bytes.empty())
+        std::filesystem::remove(files.Path() / c.file);
+    else
+        files.Write(c.file, c.bytes);
+
+    EXPECT_THAT([&] { form.Form_Load(); }, tests::Raises(tests::IsError(c.error)));
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(files.Exists(c.file), !c.bytes.empty());
+    if (!c.bytes.empty()) {
+        EXPECT_EQ(files.Read(c.file), c.bytes);
     }
+    EXPECT_EQ(files.Read(schedule ? "ichi.txt" : "nittei.txt"), schedule ? Position : Schedule);
 }
+
+INSTANTIATE_TEST_SUITE_P(Readings, FailedReadingTest, testing::ValuesIn(ReadingCases), tests::CaseName());
 
 TEST_F(Form1Test, ARefusedPlaceStopsTheLoadAfterTheDisplayIsFilled)
 {
@@ -169,20 +174,21 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
 // ichi.txt, the directory stays, and a refresh does not reload.
 enum class Handler { Refresh, Close };
 
-const char* Name(Handler handler)
-{
-    return handler == Handler::Refresh ? "Refresh" : "Close";
-}
-void PrintTo(Handler handler, std::ostream* out)
-{
-    *out << Name(handler);
-}
+struct BlockedCase {
+    const char* Name;
+    Handler handler;
+};
 
-class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<Handler> {};
+const BlockedCase BlockedCases[] = {
+    {"RefreshWithADirectoryAtThePositionFile", Handler::Refresh},
+    {"CloseWithADirectoryAtThePositionFile", Handler::Close},
+};
+
+class SaveBlockedTest : public Form1Test, public testing::WithParamInterface<BlockedCase> {};
 
 TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
 {
-    const Handler handler = GetParam();
+    const Handler handler = GetParam().handler;
     form.Form_Load();
     std::filesystem::remove(files.Path() / "ichi.txt");
     std::filesystem::create_directory(files.Path() / "ichi.txt");
@@ -204,9 +210,6 @@ TEST_P(SaveBlockedTest, StopsTheSaveAndLeavesWhatStood)
     EXPECT_EQ(window.todayLine, "b");
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveBlockedTest, testing::Values(Handler::Refresh, Handler::Close),
-                         [](const testing::TestParamInfo<Handler>& info) {
-                             return std::string(Name(info.param)) + "WithADirectoryAtThePositionFile";
-                         });
+INSTANTIATE_TEST_SUITE_P(Saves, SaveBlockedTest, testing::ValuesIn(BlockedCases), tests::CaseName());
 
 }  // namespace

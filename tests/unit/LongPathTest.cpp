@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -19,6 +21,8 @@
 
 namespace {
 
+using tests::PrintTo;
+
 // A path of `length` characters under `start`, in folders of 50 characters.
 std::wstring PathOfLength(std::wstring start, std::size_t length, wchar_t separator = L'\\')
 {
@@ -29,56 +33,59 @@ std::wstring PathOfLength(std::wstring start, std::size_t length, wchar_t separa
 }
 
 struct LongPathCase {
-    const char* name;
+    const char* Name;
     std::wstring path;
     std::wstring expected;
 };
 
-TEST(LongPathTest, PrefixesOnlyPathsLongerThanTheLimit)
+const std::wstring AtLimit = PathOfLength(L"C:\\Users\\a", 259);
+const std::wstring Over = PathOfLength(L"C:\\Users\\a", 260);
+const std::wstring Share = PathOfLength(L"\\\\server\\share", 300);
+
+const LongPathCase LongPathCases[] = {
+    {"AShortPathAsItIs", L"C:\\Users\\a\\ichi.txt", L"C:\\Users\\a\\ichi.txt"},
+    {"AShortPathsSeparatorsMadeWindows", L"C:/Users/a/ichi.txt", L"C:\\Users\\a\\ichi.txt"},
+    {"TheLongestPathWithoutThePrefix", AtLimit, AtLimit},
+    {"OneCharacterMore", Over, L"\\\\?\\" + Over},
+    {"ALongPathsSeparatorsMadeWindowsBeforeThePrefix", PathOfLength(L"C:", 300, L'/'),
+     L"\\\\?\\" + PathOfLength(L"C:", 300)},
+    {"ASharedFolder", Share, L"\\\\?\\UNC\\" + Share.substr(2)},
+    {"APrefixedPathAsItIs", L"\\\\?\\" + Over, L"\\\\?\\" + Over},
+    {"ARelativePathUnprefixed", PathOfLength(L"a", 300), PathOfLength(L"a", 300)},
+};
+
+class LongPathPrefixTest : public testing::TestWithParam<LongPathCase> {};
+
+TEST_P(LongPathPrefixTest, PrefixesOnlyPathsLongerThanTheLimit)
 {
-    const std::wstring atLimit = PathOfLength(L"C:\\Users\\a", 259);
-    const std::wstring over = PathOfLength(L"C:\\Users\\a", 260);
-    const std::wstring share = PathOfLength(L"\\\\server\\share", 300);
-    const LongPathCase cases[] = {
-        {"a short path as it is", L"C:\\Users\\a\\ichi.txt", L"C:\\Users\\a\\ichi.txt"},
-        {"a short path's separators made Windows'", L"C:/Users/a/ichi.txt", L"C:\\Users\\a\\ichi.txt"},
-        {"the longest path without the prefix", atLimit, atLimit},
-        {"one character more", over, L"\\\\?\\" + over},
-        {"a long path's separators made Windows' before the prefix", PathOfLength(L"C:", 300, L'/'),
-         L"\\\\?\\" + PathOfLength(L"C:", 300)},
-        {"a shared folder", share, L"\\\\?\\UNC\\" + share.substr(2)},
-        {"a prefixed path as it is", L"\\\\?\\" + over, L"\\\\?\\" + over},
-        {"a relative path unprefixed", PathOfLength(L"a", 300), PathOfLength(L"a", 300)},
-    };
-    for (const LongPathCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        EXPECT_EQ(textfile::LongPath(test.path), test.expected);
-    }
+    EXPECT_EQ(textfile::LongPath(GetParam().path), GetParam().expected);
 }
 
+INSTANTIATE_TEST_SUITE_P(Paths, LongPathPrefixTest, testing::ValuesIn(LongPathCases), tests::CaseName());
+
 struct TargetCase {
-    const char* name;
+    const char* Name;
     std::wstring given;
     std::wstring resolved;
     std::wstring expected;
 };
 
-TEST(LongPathTest, TheTargetIsTheResolvedNameOnlyWhereItLeadsElsewhere)
+const TargetCase TargetCases[] = {
+    {"NothingResolvedAsOnAVolumeTheMountManagerDoesNotKnow", L"R:\\b\\ichi.txt", L"", L"R:\\b\\ichi.txt"},
+    {"TheFileItselfAsTheSystemWritesIt", L"C:\\B\\ichi.txt", L"\\\\?\\C:\\b\\ICHI.TXT", L"C:\\B\\ichi.txt"},
+    {"ASharedFoldersFileItself", Share, L"\\\\?\\UNC\\" + Share.substr(2), Share},
+    {"ALinkToAFileElsewhere", L"C:\\b\\ichi.txt", L"\\\\?\\D:\\place.txt", L"\\\\?\\D:\\place.txt"},
+    {"ALinkToAFileBesideIt", L"C:\\b\\ichi.txt", L"\\\\?\\C:\\b\\ichi2.txt", L"\\\\?\\C:\\b\\ichi2.txt"},
+};
+
+class TargetNameTest : public testing::TestWithParam<TargetCase> {};
+
+TEST_P(TargetNameTest, TheTargetIsTheResolvedNameOnlyWhereItLeadsElsewhere)
 {
-    const std::wstring share = PathOfLength(L"\\\\server\\share", 300);
-    const TargetCase cases[] = {
-        {"nothing resolved, as on a volume the mount manager does not know", L"R:\\b\\ichi.txt", L"",
-         L"R:\\b\\ichi.txt"},
-        {"the file itself, as the system writes it", L"C:\\B\\ichi.txt", L"\\\\?\\C:\\b\\ICHI.TXT", L"C:\\B\\ichi.txt"},
-        {"a shared folder's file itself", share, L"\\\\?\\UNC\\" + share.substr(2), share},
-        {"a link to a file elsewhere", L"C:\\b\\ichi.txt", L"\\\\?\\D:\\place.txt", L"\\\\?\\D:\\place.txt"},
-        {"a link to a file beside it", L"C:\\b\\ichi.txt", L"\\\\?\\C:\\b\\ichi2.txt", L"\\\\?\\C:\\b\\ichi2.txt"},
-    };
-    for (const TargetCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        EXPECT_EQ(textfile::TargetName(test.given, test.resolved), test.expected);
-    }
+    EXPECT_EQ(textfile::TargetName(GetParam().given, GetParam().resolved), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, TargetNameTest, testing::ValuesIn(TargetCases), tests::CaseName());
 
 // Folders nested under a test directory until their path is longer than `length`, made and removed
 // through the prefix, since the standard library's own calls stop at the limit.

@@ -1,60 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "textfile/NumberText.h"
 
 namespace {
 
-// A case's name from the number's text, so that a run names the same case the same way each time:
-// its place in the table, then the text's first characters with a sign or point spelled out.
-std::string TextName(std::string_view text, std::size_t index)
-{
-    std::string name = std::to_string(index) + "_";
-    for (const char c : text.substr(0, 24)) {
-        if (c == '-')
-            name += "Minus";
-        else if (c == '+')
-            name += "Plus";
-        else if (c == '.')
-            name += "Point";
-        else if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    }
-    return name;
-}
-
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    return TextName(info.param.text, info.index);
-}
-
-// A case as a run lists it: its text, cut where it runs long.
-void PrintText(std::string_view text, std::ostream* out)
-{
-    *out << '"' << text.substr(0, 40) << (text.size() > 40 ? "...\"" : "\"");
-}
+using tests::PrintTo;
 
 struct WrittenCase {
+    const char* Name;
     float value;
     const char* text;
 };
-
-void PrintTo(const WrittenCase& c, std::ostream* out)
-{
-    PrintText(c.text, out);
-}
 
 class FormatNumberTest : public testing::TestWithParam<WrittenCase> {};
 
@@ -65,23 +32,27 @@ TEST_P(FormatNumberTest, WritesTheShortestTextThatReadsBack)
     EXPECT_EQ(textfile::ParseNumber(c.text), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest,
-                         testing::Values(WrittenCase{0, "0"}, WrittenCase{480, "480"}, WrittenCase{-150, "-150"},
-                                         WrittenCase{1000000, "1000000"}, WrittenCase{1234567, "1234567"},
-                                         WrittenCase{-9999999, "-9999999"}, WrittenCase{12345678, "12345678"},
-                                         WrittenCase{0.5f, "0.5"}, WrittenCase{-0.1f, "-0.1"},
-                                         WrittenCase{3.4e38f, "3.4e+38"}, WrittenCase{1e-30f, "1e-30"}),
-                         CaseName<WrittenCase>);
+const WrittenCase WrittenCases[] = {
+    {"Zero", 0, "0"},
+    {"Whole", 480, "480"},
+    {"Negative", -150, "-150"},
+    {"AMillion", 1000000, "1000000"},
+    {"SevenDigits", 1234567, "1234567"},
+    {"TheLeastOfSevenDigits", -9999999, "-9999999"},
+    {"EightDigits", 12345678, "12345678"},
+    {"Half", 0.5f, "0.5"},
+    {"NegativeTenth", -0.1f, "-0.1"},
+    {"NearTheLargest", 3.4e38f, "3.4e+38"},
+    {"Tiny", 1e-30f, "1e-30"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest, testing::ValuesIn(WrittenCases), tests::CaseName());
 
 struct ReadCase {
+    const char* Name;
     const char* text;
     float value;
 };
-
-void PrintTo(const ReadCase& c, std::ostream* out)
-{
-    PrintText(c.text, out);
-}
 
 class ParseNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -92,14 +63,27 @@ TEST_P(ParseNumberTest, ReadsTheNumberAtTheStartOrZero)
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest,
-                         testing::Values(ReadCase{"960", 960}, ReadCase{"+960", 960}, ReadCase{"-1.5e2", -150},
-                                         ReadCase{".5", 0.5f}, ReadCase{"5.", 5}, ReadCase{"480abc", 480},
-                                         ReadCase{"12e", 12}, ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-", 0},
-                                         ReadCase{".", 0}, ReadCase{"nan", 0}, ReadCase{"-inf", 0},
-                                         ReadCase{"1e30", 1e30f}, ReadCase{"1e39", Infinity},
-                                         ReadCase{"-1e39", -Infinity}, ReadCase{"1e-50", 0}),
-                         CaseName<ReadCase>);
+const ReadCase ReadCases[] = {
+    {"Whole", "960", 960},
+    {"WithAPlus", "+960", 960},
+    {"NegativeWithAnExponent", "-1.5e2", -150},
+    {"NoWholePart", ".5", 0.5f},
+    {"NoFraction", "5.", 5},
+    {"TextAfter", "480abc", 480},
+    {"AnExponentWithoutDigits", "12e", 12},
+    {"Text", "abc", 0},
+    {"Empty", "", 0},
+    {"AMinusAlone", "-", 0},
+    {"APointAlone", ".", 0},
+    {"NotANumber", "nan", 0},
+    {"NegativeInfinity", "-inf", 0},
+    {"Large", "1e30", 1e30f},
+    {"PastTheLargest", "1e39", Infinity},
+    {"PastTheLargestBelowZero", "-1e39", -Infinity},
+    {"PastTheLeast", "1e-50", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, testing::ValuesIn(ReadCases), tests::CaseName());
 
 // Every float that the writer writes reads back as itself.
 TEST(NumberText, RoundTripsAcrossTheRangeOfFloats)
@@ -118,14 +102,10 @@ std::uint32_t Bits(float value)
 }
 
 struct ExtremeCase {
+    const char* Name;
     std::string text;
     float value;
 };
-
-void PrintTo(const ExtremeCase& c, std::ostream* out)
-{
-    PrintText(c.text, out);
-}
 
 class ExtremeTextTest : public testing::TestWithParam<ExtremeCase> {};
 
@@ -136,20 +116,27 @@ TEST_P(ExtremeTextTest, ReadsBitForBit)
 
 const std::string ManyZeros(2000, '0');
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ExtremeTextTest,
-    testing::Values(
-        ExtremeCase{"-0", -0.0f}, ExtremeCase{"-1e-50", -0.0f}, ExtremeCase{"1e0000000000000000000000000000001", 10},
-        ExtremeCase{"1e+99999999999999999999999999", Infinity}, ExtremeCase{"-1e-99999999999999999999999999", -0.0f},
-        ExtremeCase{"0." + ManyZeros + "1e2001", 1}, ExtremeCase{"1" + ManyZeros + "e-2000", 1},
-        ExtremeCase{"1" + ManyZeros, Infinity}, ExtremeCase{"0." + ManyZeros + "1", 0},
-        ExtremeCase{"340282346638528859811704183484516925440", 3.40282347e38f},
-        ExtremeCase{"1.40129846432481707092372958328991613128e-45", std::numeric_limits<float>::denorm_min()},
-        ExtremeCase{"0."
-                    "00000000000000000000000000000000000001175494210692441075487029444849287348827052428745893333857174"
-                    "5305715888704756403663683603619384765625",
-                    std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()}),
-    CaseName<ExtremeCase>);
+const ExtremeCase ExtremeCases[] = {
+    {"NegativeZero", "-0", -0.0f},
+    {"NegativeUnderflow", "-1e-50", -0.0f},
+    {"AnExponentWithLeadingZeros", "1e0000000000000000000000000000001", 10},
+    {"AHugeExponent", "1e+99999999999999999999999999", Infinity},
+    {"AHugeNegativeExponentBelowZero", "-1e-99999999999999999999999999", -0.0f},
+    {"LeadingZerosOutweighedByTheExponent", "0." + ManyZeros + "1e2001", 1},
+    {"TrailingZerosOutweighedByTheExponent", "1" + ManyZeros + "e-2000", 1},
+    {"TwoThousandDigits", "1" + ManyZeros, Infinity},
+    {"ATwoThousandDigitFraction", "0." + ManyZeros + "1", 0},
+    {"TheLargestInFull", "340282346638528859811704183484516925440", 3.40282347e38f},
+    {"TheLeastDenormalInFull", "1.40129846432481707092372958328991613128e-45",
+     std::numeric_limits<float>::denorm_min()},
+    {"TheLargestDenormalInFull",
+     "0."
+     "00000000000000000000000000000000000001175494210692441075487029444849287348827052428745893333857174"
+     "5305715888704756403663683603619384765625",
+     std::numeric_limits<float>::min() - std::numeric_limits<float>::denorm_min()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ExtremeTextTest, testing::ValuesIn(ExtremeCases), tests::CaseName());
 
 // Texts far longer than any the reader keeps: its value decided only by digits far out, a tie
 // that stays one over a million zeros, leading zeros of any length, and an exponent at its limits
@@ -178,7 +165,7 @@ TEST(NumberText, ReadsTextsOfAnyLengthBitForBit)
         "46";
     constexpr float LeastDenormal = std::numeric_limits<float>::denorm_min();
     const struct {
-        const char* name;
+        const char* Name;
         std::string text;
         float value;
     } cases[] = {
@@ -217,7 +204,7 @@ TEST(NumberText, ReadsTextsOfAnyLengthBitForBit)
         {"zero with a huge exponent", "0e99999999999999999999999999999999", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Bits(textfile::ParseNumber(c.text)), Bits(c.value));
         EXPECT_EQ(Bits(textfile::ParseNumber("-" + c.text)), Bits(-c.value));
     }

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
+#include "EncodedSeasons.h"
 #include "FakeHost.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
@@ -21,17 +22,34 @@
 
 namespace {
 
+using tests::PrintTo;
+
+platform::FilePath PositionFile(const tests::TestDirectory& directory)
+{
+    return tests::FilePathOf(directory.Path() / "ichi.txt");
+}
+
 struct ReadCase {
-    const char* name;
+    const char* Name;
     std::string bytes;
     float top, left;
-    std::optional<platform::ErrorKind> error;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadCase& c)
-{
-    return out << c.name;
-}
+const ReadCase ReadCases[] = {
+    {"TwoLines", "960\r\n480\r\n", 960, 480},
+    {"Negative", "600\r\n-150\r\n", 600, -150},
+    {"NoLineEndAtTheEnd", "960\r\n480", 960, 480},
+    {"Blanks", "  960  \r\n  480  \r\n", 960, 480},
+    {"OneLineWithAComma", "960,480\r\n", 960, 480},
+    {"OneLineWithABlank", "960 480\r\n", 960, 480},
+    {"ThirdLineIsNotRead", "960\r\n480\r\ngarbage\r\n", 960, 480},
+    {"NotANumberReadsAsZero", "abc\r\n480\r\n", 0, 480},
+    {"Fraction", "0.5\r\n-0.1\r\n", 0.5f, -0.1f},
+    // As an editor saves it with a mark.
+    {"Utf8WithAMark", std::string("\xEF\xBB\xBF") + "960\r\n480\r\n", 960, 480},
+    {"Utf16LittleEndian", tests::Utf16WithMark(u"960\r\n480", false), 960, 480},
+    {"Utf16BigEndian", tests::Utf16WithMark(u"960\r\n480", true), 960, 480},
+};
 
 class ReadPositionTest : public testing::TestWithParam<ReadCase> {};
 
@@ -40,82 +58,72 @@ TEST_P(ReadPositionTest, ReadsTheFirstTwoNumbers)
     const ReadCase& c = GetParam();
     tests::TestDirectory directory;
     directory.Write("ichi.txt", c.bytes);
-    try {
-        const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(directory.Path()));
-        EXPECT_FALSE(c.error) << "no error";
-        EXPECT_EQ(position.SavedTop, c.top);
-        EXPECT_EQ(position.SavedLeft, c.left);
-        EXPECT_EQ(position.File, tests::FilePathOf(directory.Path() / "ichi.txt"));
-    } catch (const platform::ProgramError& error) {
-        ASSERT_TRUE(c.error) << error.what();
-        EXPECT_EQ(error.Kind(), *c.error);
-        EXPECT_EQ(error.File(), tests::FilePathOf(directory.Path() / "ichi.txt"));
-    }
+    const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(directory.Path()));
+    EXPECT_EQ(position.SavedTop, c.top);
+    EXPECT_EQ(position.SavedLeft, c.left);
+    EXPECT_EQ(position.File, PositionFile(directory));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadPositionTest,
-                         testing::Values(ReadCase{"TwoLines", "960\r\n480\r\n", 960, 480, {}},
-                                         ReadCase{"Negative", "600\r\n-150\r\n", 600, -150, {}},
-                                         ReadCase{"NoLineEndAtTheEnd", "960\r\n480", 960, 480, {}},
-                                         ReadCase{"Blanks", "  960  \r\n  480  \r\n", 960, 480, {}},
-                                         ReadCase{"OneLineWithAComma", "960,480\r\n", 960, 480, {}},
-                                         ReadCase{"OneLineWithABlank", "960 480\r\n", 960, 480, {}},
-                                         ReadCase{"ThirdLineIsNotRead", "960\r\n480\r\ngarbage\r\n", 960, 480, {}},
-                                         ReadCase{"NotANumberReadsAsZero", "abc\r\n480\r\n", 0, 480, {}},
-                                         ReadCase{"Fraction", "0.5\r\n-0.1\r\n", 0.5f, -0.1f, {}},
-                                         // As an editor saves it with a mark.
-                                         ReadCase{"Utf8WithAMark",
-                                                  "\xEF\xBB\xBF"
-                                                  "960\r\n480\r\n",
-                                                  960,
-                                                  480,
-                                                  {}},
-                                         ReadCase{"Utf16LittleEndian",
-                                                  std::string("\xFF\xFE"
-                                                              "9\0"
-                                                              "6\0"
-                                                              "0\0\r\0\n\0"
-                                                              "4\0"
-                                                              "8\0"
-                                                              "0\0",
-                                                              18),
-                                                  960,
-                                                  480,
-                                                  {}},
-                                         ReadCase{"Utf16BigEndian",
-                                                  std::string("\xFE\xFF\0"
-                                                              "9\0"
-                                                              "6\0"
-                                                              "0\0\r\0\n\0"
-                                                              "4\0"
-                                                              "8\0"
-                                                              "0",
-                                                              18),
-                                                  960,
-                                                  480,
-                                                  {}},
-                                         ReadCase{"OneLine", "960\r\n", 0, 0, platform::ErrorKind::InputPastEnd},
-                                         ReadCase{"Empty", "", 0, 0, platform::ErrorKind::InputPastEnd}),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, ReadPositionTest, testing::ValuesIn(ReadCases), tests::CaseName());
 
-class SavePositionTest : public testing::TestWithParam<float> {};
+struct RefusalCase {
+    const char* Name;
+    std::string bytes;
+    platform::ErrorKind error;
+};
+
+const RefusalCase RefusalCases[] = {
+    {"OneLine", "960\r\n", platform::ErrorKind::InputPastEnd},
+    {"Empty", "", platform::ErrorKind::InputPastEnd},
+};
+
+class ReadPositionRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ReadPositionRefusalTest, FailsWithAnErrorThatNamesTheFile)
+{
+    const RefusalCase& c = GetParam();
+    tests::TestDirectory directory;
+    directory.Write("ichi.txt", c.bytes);
+    EXPECT_THAT([&] { placement::ReadPosition(tests::FilePathOf(directory.Path())); },
+                tests::Raises(tests::IsError(c.error, PositionFile(directory))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadPositionRefusalTest, testing::ValuesIn(RefusalCases), tests::CaseName());
+
+struct PlaceCase {
+    const char* Name;
+    float place;
+};
+
+const PlaceCase PlaceCases[] = {
+    {"Zero", 0.0f},
+    {"Whole", 480.0f},
+    {"Negative", -150.0f},
+    {"SevenDigits", 1234567.0f},
+    {"EightDigits", 12345678.0f},
+    {"Half", 0.5f},
+    {"NegativeTenth", -0.1f},
+    {"NearTheLargest", 3.4e38f},
+    {"TheLeastDenormal", std::numeric_limits<float>::denorm_min()},
+};
+
+class SavePositionTest : public testing::TestWithParam<PlaceCase> {};
 
 // What the window reports is written and reads back as the very same value.
 TEST_P(SavePositionTest, RoundTripsThePlace)
 {
     tests::TestDirectory directory;
     tests::RecordingWindow window;
-    window.top = GetParam();
-    window.left = -GetParam();
+    const float place = GetParam().place;
+    window.top = place;
+    window.left = -place;
     placement::SavePosition(window, tests::FixedDirectory(directory.Path()));
     const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(directory.Path()));
-    EXPECT_EQ(position.SavedTop, GetParam());
-    EXPECT_EQ(position.SavedLeft, -GetParam());
+    EXPECT_EQ(position.SavedTop, place);
+    EXPECT_EQ(position.SavedLeft, -place);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SavePositionTest,
-                         testing::Values(0.0f, 480.0f, -150.0f, 1234567.0f, 12345678.0f, 0.5f, -0.1f, 3.4e38f,
-                                         std::numeric_limits<float>::denorm_min()));
+INSTANTIATE_TEST_SUITE_P(Values, SavePositionTest, testing::ValuesIn(PlaceCases), tests::CaseName());
 
 TEST(SavePosition, ReplacesTheWholeFileWithTwoCrLfLines)
 {
@@ -158,32 +166,36 @@ TEST(ApplyPosition, SetsTopThenLeftAsTheyStand)
     EXPECT_EQ(window.calls, (std::vector<std::string>{"top", "left", "reach"}));
 }
 
-TEST(ApplyPosition, ARefusedValueStopsWithAnErrorThatNamesTheFileTheEdgeAndItsValue)
+struct EdgeCase {
+    const char* Name;
+    bool refuseTop;
+    const char* says;
+    std::size_t callsMade;
+};
+
+const EdgeCase EdgeCases[] = {
+    {"TheTop", true, "Top edge: 1e+30 twips", 1},
+    {"TheLeft", false, "Left edge: -2e+30 twips", 2},
+};
+
+class ApplyPositionRefusalTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ApplyPositionRefusalTest, ARefusedValueStopsWithAnErrorThatNamesTheFileTheEdgeAndItsValue)
 {
-    struct RefusalCase {
-        const char* name;
-        bool refuseTop;
-        const char* says;
-        std::size_t callsMade;
-    };
-    const RefusalCase cases[] = {
-        {"TheTop", true, "Top edge: 1e+30 twips", 1},
-        {"TheLeft", false, "Left edge: -2e+30 twips", 2},
-    };
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        tests::RecordingWindow window;
-        window.refuseTop = c.refuseTop;
-        window.refuseLeft = !c.refuseTop;
-        const platform::FilePath file("/somewhere/ichi.txt");
-        EXPECT_THAT(
-            [&] {
-                placement::ApplyPosition({1e30f, -2e30f, file}, window);
-            },
-            tests::Raises(testing::AllOf(tests::IsError(platform::ErrorKind::PositionRefused, file),
-                                         tests::SaysInEnglish(c.says))));
-        EXPECT_EQ(window.calls.size(), c.callsMade);
-    }
+    const EdgeCase& c = GetParam();
+    tests::RecordingWindow window;
+    window.refuseTop = c.refuseTop;
+    window.refuseLeft = !c.refuseTop;
+    const platform::FilePath file("/somewhere/ichi.txt");
+    EXPECT_THAT(
+        [&] {
+            placement::ApplyPosition({1e30f, -2e30f, file}, window);
+        },
+        tests::Raises(
+            testing::AllOf(tests::IsError(platform::ErrorKind::PositionRefused, file), tests::SaysInEnglish(c.says))));
+    EXPECT_EQ(window.calls.size(), c.callsMade);
 }
+
+INSTANTIATE_TEST_SUITE_P(Edges, ApplyPositionRefusalTest, testing::ValuesIn(EdgeCases), tests::CaseName());
 
 }  // namespace

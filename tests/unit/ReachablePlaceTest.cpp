@@ -3,6 +3,8 @@
 #include <ostream>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "placement/ReachablePlace.h"
 
 // GoogleTest finds a printer beside the type it prints: a rectangle that differs shows as its edges.
@@ -16,6 +18,7 @@ void PrintTo(const PixelRect& r, std::ostream* out)
 namespace {
 
 using placement::PixelRect;
+using tests::PrintTo;
 using Areas = std::vector<PixelRect>;
 
 // A window of 400 x 300 pixels, frame included, with its top-left corner at `left`, `top`.
@@ -32,7 +35,7 @@ const Areas TaskbarAtTheTop{{0, 30, 1280, 1024}};
 const Areas TaskbarAtTheLeft{{60, 0, 1280, 1024}};
 
 struct ReachCase {
-    const char* name;
+    const char* Name;
     PixelRect window;
     Areas workAreas;
     unsigned dpi;
@@ -87,12 +90,14 @@ const ReachCase Cases[] = {
     {"AboveTwoMonitorsMostlyOverTheSecondComesOntoIt", At(1200, -100), SideBySide, 96, At(1280, 0)},
 };
 
-TEST(ReachablePlace, KeepsAGraspableTitleBarAndOtherwiseMovesTheLeast)
+class ReachablePlaceTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachablePlaceTest, KeepsAGraspableTitleBarAndOtherwiseMovesTheLeast)
 {
-    for (const ReachCase& c : Cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(placement::ReachablePlace(c.window, c.workAreas, c.dpi), c.expected);
-    }
+    const ReachCase& c = GetParam();
+    EXPECT_EQ(placement::ReachablePlace(c.window, c.workAreas, c.dpi), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ReachablePlaceTest, testing::ValuesIn(Cases), tests::CaseName());
 
 }  // namespace

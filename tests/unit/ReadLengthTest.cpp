@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "NumberedLines.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
@@ -30,6 +32,8 @@
 #endif
 
 namespace {
+
+using tests::PrintTo;
 
 // Bytes that this process has read from files so far, or nothing where the system does not say.
 std::optional<long long> BytesRead()
@@ -63,26 +67,37 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
     EXPECT_LT(read, 64 * 1024) << "of a file of " << bytes.size() << " bytes, read twice";
 }
 
-}  // namespace
+// What a reading in a child process came to, as the child tells it by its exit status.
+enum class Outcome { AsExpected, OtherValues, NoError, ProgramError, AnotherError, LimitLeftTooMuch };
 
 // Runs `child` in a child process whose address space may grow by at most `room` bytes, and
-// returns its exit status, or -1 where a signal ended it.
+// returns in words the outcome that it returns, or else how it ended.
 template <typename Child>
-int WithinMemory(rlim_t room, Child child)
+std::string WithinMemory(rlim_t room, Child child)
 {
     const pid_t pid = fork();
     if (pid < 0)
-        return -2;
+        return "no child process";
     if (pid == 0) {
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room;
         const rlimit space{limit, limit};
         setrlimit(RLIMIT_AS, &space);
-        _exit(child());
+        _exit(static_cast<int>(child()));
     }
     const int status = tests::WaitForChild(pid);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!WIFEXITED(status))
+        return "a signal";
+    switch (static_cast<Outcome>(WEXITSTATUS(status))) {
+    case Outcome::AsExpected: return "as expected";
+    case Outcome::OtherValues: return "other values";
+    case Outcome::NoError: return "no error";
+    case Outcome::ProgramError: return "the program's error";
+    case Outcome::AnotherError: return "not the program's error";
+    case Outcome::LimitLeftTooMuch: return "the limit left too much";
+    }
+    return "exit status " + std::to_string(WEXITSTATUS(status));
 }
 
 // A number of 100 MB of digits, long runs of zeros before and after the digits that count, reads
@@ -97,65 +112,71 @@ TEST(ReadLength, ANumberOfAHundredMegabytesReadsInBoundedMemory)
         const std::string zeros(50'000'000, '0');
         files.Write("ichi.txt", zeros + "1500." + zeros + "1\r\n-4.8" + zeros + "e2\r\n");
     }
-    const int status = WithinMemory(16 * 1024 * 1024, [&files] {
+    const std::string outcome = WithinMemory(16 * 1024 * 1024, [&files] {
         try {
             const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(files.Path()));
-            return position.SavedTop == 1500 && position.SavedLeft == -480 ? 0 : 2;
+            return position.SavedTop == 1500 && position.SavedLeft == -480 ? Outcome::AsExpected : Outcome::OtherValues;
         } catch (const platform::ProgramError&) {
-            return 3;
+            return Outcome::ProgramError;
         } catch (...) {
-            return 4;
+            return Outcome::AnotherError;
         }
     });
-    EXPECT_EQ(status, 0) << "-1: a signal; 2: another value; 3: the program's error; 4: another error";
+    EXPECT_EQ(outcome, "as expected");
 #endif
 }
 
 // A field of 300 MiB in UTF-8 without a mark, whose decision reads all of it, and in UTF-16: each
 // reads in a few MiB, its entry cut after a whole character.
-TEST(ReadLength, AFieldOfThreeHundredMebibytesInUnicodeReadsInBoundedMemory)
+struct LongFieldCase {
+    const char* Name;
+    std::string mark, character, lineEnd;
+};
+
+const LongFieldCase LongFieldCases[] = {
+    {"Utf8", "", "表", "\r\nb\r\n"},
+    {"Utf16", "\xFF\xFE", "\x68\x88", std::string("\r\0\n\0b\0\r\0\n\0", 10)},
+};
+
+class UnicodeFieldLengthTest : public testing::TestWithParam<LongFieldCase> {};
+
+TEST_P(UnicodeFieldLengthTest, AFieldOfThreeHundredMebibytesInUnicodeReadsInBoundedMemory)
 {
 #if defined(__SANITIZE_ADDRESS__) || BRIMSEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #else
-    const struct {
-        const char* name;
-        std::string mark, character, lineEnd;
-    } cases[] = {
-        {"UTF-8", "", "表", "\r\nb\r\n"},
-        {"UTF-16", "\xFF\xFE", "\x68\x88", std::string("\r\0\n\0b\0\r\0\n\0", 10)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        tests::TestDirectory files;
-        {
-            std::ofstream out(files.Path() / "nittei.txt", std::ios::binary);
-            std::string piece;
-            while (piece.size() < 1024 * 1024)
-                piece += c.character;
-            out << c.mark;
-            for (std::size_t written = 0; written < 300u * 1024 * 1024; written += piece.size())
-                out << piece;
-            out << c.lineEnd;
-        }
-        const int status = WithinMemory(16 * 1024 * 1024, [&files] {
-            try {
-                schedule::ScheduleEntries entries;
-                std::string kept;
-                for (std::size_t i = 0; i < textfile::FieldScanner::KeptBytes / 3; ++i)
-                    kept += "表";
-                const float count = schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
-                return count == 2 && entries.At(0) == kept && entries.At(1) == "b" ? 0 : 2;
-            } catch (const platform::ProgramError&) {
-                return 3;
-            } catch (...) {
-                return 4;
-            }
-        });
-        EXPECT_EQ(status, 0) << "-1: a signal; 2: other entries; 3: the program's error; 4: another error";
+    const LongFieldCase& c = GetParam();
+    tests::TestDirectory files;
+    {
+        std::ofstream out(files.Path() / "nittei.txt", std::ios::binary);
+        std::string piece;
+        while (piece.size() < 1024 * 1024)
+            piece += c.character;
+        out << c.mark;
+        for (std::size_t written = 0; written < 300u * 1024 * 1024; written += piece.size())
+            out << piece;
+        out << c.lineEnd;
     }
+    const std::string outcome = WithinMemory(16 * 1024 * 1024, [&files] {
+        try {
+            schedule::ScheduleEntries entries;
+            std::string kept;
+            for (std::size_t i = 0; i < textfile::FieldScanner::KeptBytes / 3; ++i)
+                kept += "表";
+            const float count = schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
+            return count == 2 && entries.At(0) == kept && entries.At(1) == "b" ? Outcome::AsExpected
+                                                                               : Outcome::OtherValues;
+        } catch (const platform::ProgramError&) {
+            return Outcome::ProgramError;
+        } catch (...) {
+            return Outcome::AnotherError;
+        }
+    });
+    EXPECT_EQ(outcome, "as expected");
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(Encodings, UnicodeFieldLengthTest, testing::ValuesIn(LongFieldCases), tests::CaseName());
 
 // Out of memory while a file is read, here a schedule of long entries with the memory of the
 // process all but taken: the error names the file and says so in plain words.
@@ -170,7 +191,7 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
         schedule += std::string(textfile::FieldScanner::KeptBytes, 'x') + "\r\n";
     files.Write("nittei.txt", schedule);
     constexpr rlim_t Room = 16 * 1024 * 1024;
-    const int status = WithinMemory(Room, [&files] {
+    const std::string outcome = WithinMemory(Room, [&files] {
         // Takes what the limit leaves, free memory of the heap included, then gives back room for
         // the message but not for the entries.
         constexpr std::size_t Block = 4096;
@@ -178,7 +199,7 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
         blocks.reserve(8 * Room / Block);
         while (true) {
             if (blocks.size() == blocks.capacity())
-                return 5;
+                return Outcome::LimitLeftTooMuch;
             void* block = std::malloc(Block);
             if (block == nullptr)
                 break;
@@ -191,17 +212,19 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
         schedule::ScheduleEntries entries;
         try {
             schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
-            return 2;
+            return Outcome::NoError;
         } catch (const platform::ProgramError& error) {
             const std::string text = error.what();
             const bool named = text.rfind("Out of memory\n", 0) == 0 &&
                                text.find(tests::PathText(files.Path() / "nittei.txt")) != std::string::npos;
-            return error.Kind() == platform::ErrorKind::OutOfMemory && named ? 0 : 3;
+            return error.Kind() == platform::ErrorKind::OutOfMemory && named ? Outcome::AsExpected
+                                                                             : Outcome::ProgramError;
         } catch (...) {
-            return 4;
+            return Outcome::AnotherError;
         }
     });
-    EXPECT_EQ(status, 0) << "-1: a signal; 2: it read the file; 3: another error; 4: not the program's error; 5: the "
-                            "limit left too much";
+    EXPECT_EQ(outcome, "as expected");
 #endif
 }
+
+}  // namespace

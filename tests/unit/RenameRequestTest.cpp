@@ -10,11 +10,15 @@
 #include <cstring>
 #include <string>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "ProgramErrorMatcher.h"
 #include "textfile/win32/ErrorKindOf.h"
 #include "textfile/win32/RenameInformation.h"
 
 namespace {
+
+using tests::PrintTo;
 
 TEST(RenameRequestTest, LaysOutTheRequestAsTheSystemsFileRenameInfo)
 {
@@ -41,47 +45,59 @@ TEST(RenameRequestTest, LaysOutTheRequestAsTheSystemsFileRenameInfo)
 }
 
 struct FallbackCase {
-    const char* name;
+    const char* Name;
     DWORD error;
     bool fallBack;
 };
 
-TEST(RenameRequestTest, FallsBackWhereThePosixRenameIsNotOfferedAndWaitsWhereTheTargetIsHeld)
+const FallbackCase FallbackCases[] = {
+    // Windows before 10 1607 knows no such request.
+    {"WindowsBefore10Version1607", ERROR_INVALID_PARAMETER, true},
+    // FAT32, some network drives.
+    {"AFileSystemWithoutPosixSemantics", ERROR_NOT_SUPPORTED, true},
+    {"AFileSystemThatKnowsNoRenameByHandle", ERROR_INVALID_FUNCTION, true},
+    {"AFailureOfItsOwn", ERROR_GEN_FAILURE, true},
+    {"AnotherProgramHoldsTheTargetWithoutSharing", ERROR_SHARING_VIOLATION, false},
+    {"AnotherProgramLocksTheTarget", ERROR_LOCK_VIOLATION, false},
+    {"TheTargetMayNotBeDeletedWhileItIsOpen", ERROR_ACCESS_DENIED, false},
+};
+
+class RenameFallbackTest : public testing::TestWithParam<FallbackCase> {};
+
+TEST_P(RenameFallbackTest, FallsBackWhereThePosixRenameIsNotOfferedAndWaitsWhereTheTargetIsHeld)
 {
-    const FallbackCase cases[] = {
-        {"Windows before 10 1607, which knows no such request", ERROR_INVALID_PARAMETER, true},
-        {"a file system without POSIX semantics (FAT32, some network drives)", ERROR_NOT_SUPPORTED, true},
-        {"a file system that knows no rename by handle", ERROR_INVALID_FUNCTION, true},
-        {"a failure of its own", ERROR_GEN_FAILURE, true},
-        {"another program holds the target without sharing", ERROR_SHARING_VIOLATION, false},
-        {"another program locks the target", ERROR_LOCK_VIOLATION, false},
-        {"the target may not be deleted while it is open", ERROR_ACCESS_DENIED, false},
-    };
-    for (const FallbackCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        EXPECT_EQ(textfile::FallBackFromPosixRename(test.error), test.fallBack);
-    }
+    EXPECT_EQ(textfile::FallBackFromPosixRename(GetParam().error), GetParam().fallBack);
 }
 
+INSTANTIATE_TEST_SUITE_P(Errors, RenameFallbackTest, testing::ValuesIn(FallbackCases), tests::CaseName());
+
 struct KindCase {
+    const char* Name;
     DWORD error;
     platform::ErrorKind kind;
 };
 
-TEST(RenameRequestTest, ReportsEachSystemErrorUnderItsKind)
+using platform::ErrorKind;
+
+const KindCase KindCases[] = {
+    {"FileNotFound", ERROR_FILE_NOT_FOUND, ErrorKind::FileNotFound},
+    {"PathNotFound", ERROR_PATH_NOT_FOUND, ErrorKind::FileNotFound},
+    {"AccessDenied", ERROR_ACCESS_DENIED, ErrorKind::AccessDenied},
+    {"WriteProtect", ERROR_WRITE_PROTECT, ErrorKind::ReadOnlyFileSystem},
+    {"SharingViolation", ERROR_SHARING_VIOLATION, ErrorKind::InUse},
+    {"LockViolation", ERROR_LOCK_VIOLATION, ErrorKind::InUse},
+    {"DiskFull", ERROR_DISK_FULL, ErrorKind::DiskFull},
+    {"HandleDiskFull", ERROR_HANDLE_DISK_FULL, ErrorKind::DiskFull},
+    {"GenFailure", ERROR_GEN_FAILURE, ErrorKind::WriteFailed},
+};
+
+class RenameErrorKindTest : public testing::TestWithParam<KindCase> {};
+
+TEST_P(RenameErrorKindTest, ReportsEachSystemErrorUnderItsKind)
 {
-    using platform::ErrorKind;
-    const KindCase cases[] = {
-        {ERROR_FILE_NOT_FOUND, ErrorKind::FileNotFound}, {ERROR_PATH_NOT_FOUND, ErrorKind::FileNotFound},
-        {ERROR_ACCESS_DENIED, ErrorKind::AccessDenied},  {ERROR_WRITE_PROTECT, ErrorKind::ReadOnlyFileSystem},
-        {ERROR_SHARING_VIOLATION, ErrorKind::InUse},     {ERROR_LOCK_VIOLATION, ErrorKind::InUse},
-        {ERROR_DISK_FULL, ErrorKind::DiskFull},          {ERROR_HANDLE_DISK_FULL, ErrorKind::DiskFull},
-        {ERROR_GEN_FAILURE, ErrorKind::WriteFailed},
-    };
-    for (const KindCase& test : cases) {
-        SCOPED_TRACE("system error " + std::to_string(test.error));
-        EXPECT_EQ(textfile::ErrorKindOf(test.error, ErrorKind::WriteFailed), test.kind);
-    }
+    EXPECT_EQ(textfile::ErrorKindOf(GetParam().error, ErrorKind::WriteFailed), GetParam().kind);
 }
+
+INSTANTIATE_TEST_SUITE_P(Errors, RenameErrorKindTest, testing::ValuesIn(KindCases), tests::CaseName());
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FormOnFiles.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tests::PrintTo;
+
 constexpr const char* OldPosition = "960\r\n480\r\n";
 // What a save that the folder forbids adds to its message.
 const std::string FolderAdvice =
@@ -44,7 +48,7 @@ const std::string FileAdvice =
     "attribute, or give yourself the right to write it).";
 
 struct Handler {
-    const char* name;
+    const char* Name;
     std::function<void(app::Form1&)> run;
 };
 
@@ -79,16 +83,11 @@ std::string SaveAfterFault(const fs::path& folder, const std::function<void()>& 
 enum class Fault { ReadOnlyFile, ReadOnlyDirectory, DirectoryInPlace, DanglingLink };
 
 struct SaveFault {
-    const char* name;
+    const char* Name;
     Fault fault;
     platform::ErrorKind error;
     std::string detail;
 };
-
-std::ostream& operator<<(std::ostream& out, const SaveFault& c)
-{
-    return out << c.name;
-}
 
 void BringAbout(Fault fault, const fs::path& folder)
 {
@@ -120,7 +119,7 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
 {
     const SaveFault& c = GetParam();
     for (const Handler& handler : Handlers) {
-        SCOPED_TRACE(handler.name);
+        SCOPED_TRACE(handler.Name);
         tests::TestDirectory files;
         files.Write("nittei.txt", "a\r\nb\r\n");
         files.Write("ichi.txt", OldPosition);
@@ -149,30 +148,23 @@ TEST_P(SaveFaultTest, FailsWithTheReasonAndLeavesWhatWasThere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
-                         testing::Values(SaveFault{"ReadOnlyPositionFile", Fault::ReadOnlyFile,
-                                                   platform::ErrorKind::ReadOnlyFile, FileAdvice},
-                                         SaveFault{"ReadOnlyDirectory", Fault::ReadOnlyDirectory,
-                                                   platform::ErrorKind::AccessDenied, TemporaryNotMade + FolderAdvice},
-                                         SaveFault{"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace,
-                                                   platform::ErrorKind::NotAFile, ""},
-                                         SaveFault{"DanglingLinkInPlaceOfThePositionFile", Fault::DanglingLink,
-                                                   platform::ErrorKind::NotAFile, ""}),
-                         [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
+const SaveFault SaveFaults[] = {
+    {"ReadOnlyPositionFile", Fault::ReadOnlyFile, platform::ErrorKind::ReadOnlyFile, FileAdvice},
+    {"ReadOnlyDirectory", Fault::ReadOnlyDirectory, platform::ErrorKind::AccessDenied, TemporaryNotMade + FolderAdvice},
+    {"DirectoryInPlaceOfThePositionFile", Fault::DirectoryInPlace, platform::ErrorKind::NotAFile, ""},
+    {"DanglingLinkInPlaceOfThePositionFile", Fault::DanglingLink, platform::ErrorKind::NotAFile, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(SaveFaults), tests::CaseName());
 
 // A file system of its own that the save cannot write: full to the last byte, or read-only, which
 // is told as such, not as a denied access, since no rights would help there.
 struct SmallDiskFault {
-    const char* name;
+    const char* Name;
     void (tests::SmallFileSystem::*fault)() const;
     std::string error;
     std::string more;  // what the message adds after the file
 };
-
-std::ostream& operator<<(std::ostream& out, const SmallDiskFault& c)
-{
-    return out << c.name;
-}
 
 class SmallDiskFaultTest : public testing::TestWithParam<SmallDiskFault> {};
 
@@ -189,7 +181,7 @@ TEST_P(SmallDiskFaultTest, FailsWithTheReasonAndLeavesTheOldFile)
     (disk.*c.fault)();
 
     for (const Handler& handler : Handlers) {
-        SCOPED_TRACE(handler.name);
+        SCOPED_TRACE(handler.Name);
         EXPECT_EQ(SaveAfterFault(
                       folder, [] {}, handler),
                   c.error + "\nFile: " + tests::PathText(folder / "ichi.txt") + c.more);
@@ -198,13 +190,13 @@ TEST_P(SmallDiskFaultTest, FailsWithTheReasonAndLeavesTheOldFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, SmallDiskFaultTest,
-                         testing::Values(SmallDiskFault{"AFullDiskFailsWithDiskFullAndLeavesTheOldFile",
-                                                        &tests::SmallFileSystem::Fill, "Disk full", ""},
-                                         SmallDiskFault{"AReadOnlyFileSystemIsNamedAndLeavesTheOldFile",
-                                                        &tests::SmallFileSystem::MakeReadOnly, "Read-only file system",
-                                                        FolderAdvice}),
-                         [](const testing::TestParamInfo<SmallDiskFault>& info) { return info.param.name; });
+const SmallDiskFault SmallDiskFaults[] = {
+    {"AFullDiskFailsWithDiskFullAndLeavesTheOldFile", &tests::SmallFileSystem::Fill, "Disk full", ""},
+    {"AReadOnlyFileSystemIsNamedAndLeavesTheOldFile", &tests::SmallFileSystem::MakeReadOnly, "Read-only file system",
+     FolderAdvice},
+};
+
+INSTANTIATE_TEST_SUITE_P(Disks, SmallDiskFaultTest, testing::ValuesIn(SmallDiskFaults), tests::CaseName());
 
 // Where no position file stands yet on a read-only file system, the temporary file is the first
 // that cannot be made.

@@ -3,6 +3,7 @@
 // writes through a link nor into a file that stood already, replaces what ichi.txt links to, and
 // removes only the regular files that killed saves left: those that no one holds locked.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
+#include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
@@ -30,6 +34,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using tests::PrintTo;
 
 constexpr const char* OldPosition = "960\r\n480\r\n";
 constexpr const char* NewPosition = "600\r\n-150\r\n";
@@ -105,16 +111,11 @@ std::string Bytes(const fs::path& file)
 }
 
 struct StandingCase {
-    const char* name;
+    const char* Name;
     std::function<void(const Folders&)> put;
     const char* error;  // the error's name, or nothing where the save goes through
     std::function<void(const Folders&)> check;
 };
-
-std::ostream& operator<<(std::ostream& out, const StandingCase& c)
-{
-    return out << c.name;
-}
 
 void SavedInPlace(const Folders& f)
 {
@@ -267,34 +268,67 @@ const StandingCase StandingCases[] = {
      }},
 };
 
-class SaveInPlaceTest : public testing::TestWithParam<StandingCase> {};
-
-TEST_P(SaveInPlaceTest, SavesOrFailsAndLeavesWhatItShould)
+// The cases where the save goes through, or else those where it fails.
+std::vector<StandingCase> Standings(bool fails)
 {
-    const StandingCase& c = GetParam();
-    Folders folders;
-    folders.program.Write("ichi.txt", OldPosition);
-    folders.other.Write("place.txt", Elsewhere);
-    c.put(folders);
-
-    tests::RecordingWindow window;
-    window.top = 600;
-    window.left = -150;
-    std::string outcome = "saved";
-    try {
-        placement::SavePosition(window, tests::FixedDirectory(folders.program.Path()));
-    } catch (const platform::ProgramError& error) {
-        outcome = platform::ErrorName(error.Kind(), platform::Language::English);
-        EXPECT_EQ(error.File(), tests::FilePathOf(folders.File("ichi.txt")));
+    std::vector<StandingCase> cases;
+    for (const StandingCase& c : StandingCases) {
+        if ((c.error != nullptr) == fails)
+            cases.push_back(c);
     }
-    EXPECT_EQ(outcome, c.error ? c.error : "saved");
-    c.check(folders);
-    if (c.error)
-        ElsewhereUntouched(folders);
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCases),
-                         [](const testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
+// The folders with what stands at the names before the save.
+class StandingFolders {
+public:
+    explicit StandingFolders(const StandingCase& c)
+    {
+        folders_.program.Write("ichi.txt", OldPosition);
+        folders_.other.Write("place.txt", Elsewhere);
+        c.put(folders_);
+    }
+
+    const Folders& Get() const { return folders_; }
+
+    void Save() const
+    {
+        tests::RecordingWindow window;
+        window.top = 600;
+        window.left = -150;
+        placement::SavePosition(window, tests::FixedDirectory(folders_.program.Path()));
+    }
+
+private:
+    Folders folders_;
+};
+
+class SaveInPlaceTest : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(SaveInPlaceTest, SavesAndLeavesWhatItShould)
+{
+    const StandingFolders folders(GetParam());
+    folders.Save();
+    GetParam().check(folders.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(Standings(false)), tests::CaseName());
+
+class SaveInPlaceRefusalTest : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(SaveInPlaceRefusalTest, FailsWithAnErrorThatNamesThePositionFileAndLeavesWhatStood)
+{
+    const StandingCase& c = GetParam();
+    const StandingFolders folders(c);
+    EXPECT_THAT([&] { folders.Save(); },
+                tests::Raises(testing::AllOf(tests::SaysInEnglish(c.error),
+                                             testing::Property("File", &platform::ProgramError::File,
+                                                               tests::FilePathOf(folders.Get().File("ichi.txt"))))));
+    c.check(folders.Get());
+    ElsewhereUntouched(folders.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceRefusalTest, testing::ValuesIn(Standings(true)), tests::CaseName());
 
 // Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
 // other such namespace, and ends with its status; as itself where namespaces cannot be made.
@@ -315,11 +349,21 @@ void InNamespace(bool ownNamespace, const std::function<int()>& save)
 // in a PID namespace of its own (containers, sandboxes), where both have the same id: each save
 // goes through whole, and the file then holds the one place or the other, never a mix, with
 // nothing left beside it.
-class SaveTogether : public testing::TestWithParam<bool> {};
+struct TogetherCase {
+    const char* Name;
+    bool ownNamespaces;
+};
+
+const TogetherCase TogetherCases[] = {
+    {"OnOneSystem", false},
+    {"InTwoPidNamespaces", true},
+};
+
+class SaveTogether : public testing::TestWithParam<TogetherCase> {};
 
 TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
 {
-    const bool ownNamespaces = GetParam();
+    const bool ownNamespaces = GetParam().ownNamespaces;
     if (ownNamespaces && geteuid() != 0)
         GTEST_SKIP() << "only root may make PID namespaces";
     tests::TestDirectory files;
@@ -366,10 +410,7 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "InTwoPidNamespaces" : "OnOneSystem";
-                         });
+INSTANTIATE_TEST_SUITE_P(Copies, SaveTogether, testing::ValuesIn(TogetherCases), tests::CaseName());
 
 // A file mounted on its own at the position file's name (a single file mounted into a container)
 // cannot be renamed over: the save writes the place into it, cut to the place's length, and the

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
 #include "FileAccess.h"
 #include "HeldOpen.h"
@@ -31,20 +33,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tests::PrintTo;
+
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 
 struct AccessCase {
-    const char* name;
+    const char* Name;
     mode_t mode;
     uid_t owner;
     gid_t group;
 };
-
-std::ostream& operator<<(std::ostream& out, const AccessCase& c)
-{
-    return out << c.name;
-}
 
 const AccessCase AccessCases[] = {
     {"AnotherUsersSharedFile", 0664, Nobody, NoGroup},
@@ -97,8 +96,7 @@ TEST_P(SaveKeepsAccessTest, TheNewFileHasTheOldOnesModeGroupAndOwner)
     EXPECT_EQ(status.st_gid, c.group);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, SaveKeepsAccessTest, testing::ValuesIn(AccessCases),
-                         [](const testing::TestParamInfo<AccessCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Owners, SaveKeepsAccessTest, testing::ValuesIn(AccessCases), tests::CaseName());
 
 // The owner cannot be kept by a user who is not root: the file becomes the saving user's, with
 // its mode, as it did before the save kept anything. Its group, one of the user's, is kept, where
@@ -156,37 +154,46 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserInAStickyFolderIsRefusedWithItsCause)
 }
 
 // A write by anyone but root clears the set-id bits; the saved file has them all the same.
-TEST(SaveKeepsAccess, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
-{
-    for (const mode_t mode : {04755, 02750, 06700, 0640}) {
-        SCOPED_TRACE(mode);
-        tests::TestDirectory files;
-        files.Write("ichi.txt", "960\r\n480\r\n");
-        const fs::path file = files.Path() / "ichi.txt";
-        tests::GiveToUnprivilegedUser(files.Path());
-        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+struct ModeCase {
+    const char* Name;
+    mode_t mode;
+};
 
-        EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
-        EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
-        struct stat status;
-        ASSERT_EQ(stat(file.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, mode);
-    }
+const ModeCase ModeCases[] = {
+    {"SetUserId", 04755},
+    {"SetGroupId", 02750},
+    {"BothSetIds", 06700},
+    {"NoSetId", 0640},
+};
+
+class SaveKeepsModeTest : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(SaveKeepsModeTest, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
+{
+    const mode_t mode = GetParam().mode;
+    tests::TestDirectory files;
+    files.Write("ichi.txt", "960\r\n480\r\n");
+    const fs::path file = files.Path() / "ichi.txt";
+    tests::GiveToUnprivilegedUser(files.Path());
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+
+    EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
+    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    struct stat status;
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveKeepsModeTest, testing::ValuesIn(ModeCases), tests::CaseName());
 
 // The group bits of a file with an ACL are its mask: the group's own entry, narrower than the
 // mask, stays as narrow, a named user keeps their rights, and the file's own attributes stay. A
 // file without an ACL in a folder whose default ACL would give a new file one stays without.
 struct AclCase {
-    const char* name;
+    const char* Name;
     const char* fileAcl;    // setfacl -m on the file, or nothing
     const char* folderAcl;  // setfacl -d -m on the folder, or nothing
 };
-
-std::ostream& operator<<(std::ostream& out, const AclCase& c)
-{
-    return out << c.name;
-}
 
 const AclCase AclCases[] = {
     {"AGroupNarrowerThanTheMask", "g::r--,m::rw-", nullptr},
@@ -223,8 +230,7 @@ TEST_P(SaveKeepsAclTest, TheNewFileHasTheOldOnesAclAndAttributes)
     EXPECT_EQ(tests::AttributeOf(file, "user.flag"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Acls, SaveKeepsAclTest, testing::ValuesIn(AclCases),
-                         [](const testing::TestParamInfo<AclCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Acls, SaveKeepsAclTest, testing::ValuesIn(AclCases), tests::CaseName());
 
 // Another user who opens the new file between its creation and the moment it takes the old one's
 // access keeps what they opened, and reads what the save writes, however private the file then

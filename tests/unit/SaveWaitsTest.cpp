@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
@@ -20,27 +22,32 @@
 
 namespace {
 
+using tests::PrintTo;
+
 struct PauseCase {
-    const char* name;
+    const char* Name;
     ULONGLONG now;
     DWORD expected;
 };
 
-TEST(SaveWaitsTest, PausesNoLongerThanTheDeadlineLeavesAndStopsThere)
+const PauseCase PauseCases[] = {
+    {"LongBefore", 1'000, 20},
+    {"AsLongBeforeAsThePause", 9'980, 20},
+    {"LessThanAPauseBefore", 9'993, 7},
+    {"AtTheDeadline", 10'000, 0},
+    {"PastIt", 12'000, 0},
+};
+
+class SavePauseTest : public testing::TestWithParam<PauseCase> {};
+
+// The deadline at 10 s, a pause of 20 ms.
+TEST_P(SavePauseTest, PausesNoLongerThanTheDeadlineLeavesAndStopsThere)
 {
     const textfile::SaveDeadline deadline{10'000};
-    const PauseCase cases[] = {
-        {"long before", 1'000, 20},
-        {"as long before as the pause", 9'980, 20},
-        {"less than a pause before", 9'993, 7},
-        {"at the deadline", 10'000, 0},
-        {"past it", 12'000, 0},
-    };
-    for (const PauseCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        EXPECT_EQ(textfile::PauseBeforeRetry(test.now, deadline, 20), test.expected);
-    }
+    EXPECT_EQ(textfile::PauseBeforeRetry(GetParam().now, deadline, 20), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, SavePauseTest, testing::ValuesIn(PauseCases), tests::CaseName());
 
 // A file in the test's directory, open twice: the second handle's locks meet the first's.
 class LockedFile {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "FakeHost.h"
 #include "platform/SystemClock.h"
 #include "schedule/SeasonCalendar.h"
@@ -11,7 +13,10 @@ using namespace std::chrono;
 
 namespace {
 
+using tests::PrintTo;
+
 struct CalendarCase {
+    const char* Name;
     year_month_day today;
     float dayIndex;
     int outOfSeason;
@@ -27,15 +32,23 @@ TEST_P(SeasonCalendarTest, GivesTheDayOfTheSeasonAndClampsOutsideIt)
     EXPECT_EQ(day.OutOfSeason, c.outOfSeason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, SeasonCalendarTest,
-    testing::Values(CalendarCase{2009y / April / 6, 0, 1}, CalendarCase{2009y / April / 7, 0, 0},
-                    CalendarCase{2009y / April / 8, 1, 0}, CalendarCase{2009y / July / 1, 85, 0},
-                    CalendarCase{2009y / October / 5, 181, 0}, CalendarCase{2009y / October / 6, 182, 0},
-                    CalendarCase{2009y / October / 7, 182, 1}, CalendarCase{2009y / December / 31, 182, 1},
-                    CalendarCase{2009y / January / 1, 0, 1}, CalendarCase{2010y / April / 7, 182, 1},
-                    CalendarCase{2008y / April / 7, 0, 1}, CalendarCase{1970y / January / 1, 0, 1},
-                    CalendarCase{2100y / February / 28, 182, 1}));
+const CalendarCase CalendarCases[] = {
+    {"TheDayBeforeTheSeason", 2009y / April / 6, 0, 1},
+    {"TheFirstDay", 2009y / April / 7, 0, 0},
+    {"TheSecondDay", 2009y / April / 8, 1, 0},
+    {"July1", 2009y / July / 1, 85, 0},
+    {"TheDayBeforeTheLast", 2009y / October / 5, 181, 0},
+    {"TheLastDay", 2009y / October / 6, 182, 0},
+    {"TheDayAfterTheLast", 2009y / October / 7, 182, 1},
+    {"TheYearsLastDay", 2009y / December / 31, 182, 1},
+    {"TheYearsFirstDay", 2009y / January / 1, 0, 1},
+    {"TheSeasonsFirstDayAYearLater", 2010y / April / 7, 182, 1},
+    {"TheSeasonsFirstDayAYearBefore", 2008y / April / 7, 0, 1},
+    {"TheEpoch", 1970y / January / 1, 0, 1},
+    {"ADayOf2100", 2100y / February / 28, 182, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dates, SeasonCalendarTest, testing::ValuesIn(CalendarCases), tests::CaseName());
 
 // Time zones in the POSIX form, which both C libraries the program runs on understand.
 void SetTimeZone(const char* zone)

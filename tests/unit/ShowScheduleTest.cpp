@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
+#include "CasePrinter.h"
 #include "RecordingWindow.h"
 #include "schedule/ShowSchedule.h"
 
 namespace {
+
+using tests::PrintTo;
 
 const std::string OutOfSeason = "期間外です。";
 const std::string SeasonOver = "終了";
@@ -32,18 +35,13 @@ std::vector<std::string> Prepend(std::string first, std::vector<std::string> res
 }
 
 struct ShowCase {
-    const char* name;
+    const char* Name;
     float dayIndex;
     std::int16_t outOfSeason;
     float entryCount;
     std::string todayLine;
     std::vector<std::string> rows;
 };
-
-std::ostream& operator<<(std::ostream& out, const ShowCase& c)
-{
-    return out << c.name;
-}
 
 class ShowScheduleTest : public testing::TestWithParam<ShowCase> {};
 
@@ -65,19 +63,20 @@ TEST_P(ShowScheduleTest, ShowsTodayAndTheDaysFromTodayOn)
     EXPECT_EQ(window.selected, c.rows.empty() ? -1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, ShowScheduleTest,
-    testing::Values(ShowCase{"BeforeTheSeason", 0, 1, 183, OutOfSeason, Entries(0, 182)},
-                    ShowCase{"FirstDay", 0, 0, 183, "e0", Entries(0, 182)},
-                    ShowCase{"DayBeforeTheLast", 181, 0, 183, "e181", Entries(181, 182)},
-                    ShowCase{"LastDay", 182, 0, 183, "e182", {SeasonOver}},
-                    ShowCase{"LastDayWithEntriesBeyond", 182, 0, 186, "e182", Prepend(SeasonOver, Entries(183, 185))},
-                    ShowCase{"AfterTheSeason", 182, 1, 183, OutOfSeason, {SeasonOver}},
-                    ShowCase{"AfterTheSeasonWithAnEmptyFile", 182, 1, 0, OutOfSeason, {SeasonOver}},
-                    ShowCase{"LastDayWithAShortFile", 182, 0, 100, "", {SeasonOver}},
-                    ShowCase{"FullCapacity", 0, 0, 366, "e0", Entries(0, 365)},
-                    ShowCase{"NoEntryForTodayOrLater", 50, 0, 40, "", {}},
-                    ShowCase{"EmptyFileInTheSeason", 0, 0, 0, "", {}}),
-    [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
+const ShowCase ShowCases[] = {
+    {"BeforeTheSeason", 0, 1, 183, OutOfSeason, Entries(0, 182)},
+    {"FirstDay", 0, 0, 183, "e0", Entries(0, 182)},
+    {"DayBeforeTheLast", 181, 0, 183, "e181", Entries(181, 182)},
+    {"LastDay", 182, 0, 183, "e182", {SeasonOver}},
+    {"LastDayWithEntriesBeyond", 182, 0, 186, "e182", Prepend(SeasonOver, Entries(183, 185))},
+    {"AfterTheSeason", 182, 1, 183, OutOfSeason, {SeasonOver}},
+    {"AfterTheSeasonWithAnEmptyFile", 182, 1, 0, OutOfSeason, {SeasonOver}},
+    {"LastDayWithAShortFile", 182, 0, 100, "", {SeasonOver}},
+    {"FullCapacity", 0, 0, 366, "e0", Entries(0, 365)},
+    {"NoEntryForTodayOrLater", 50, 0, 40, "", {}},
+    {"EmptyFileInTheSeason", 0, 0, 0, "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Days, ShowScheduleTest, testing::ValuesIn(ShowCases), tests::CaseName());
 
 }  // namespace
