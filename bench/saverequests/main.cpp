@@ -11,8 +11,10 @@
 #include <xcb/xcb.h>
 
 #include "BenchFiles.h"
+#include "FakeHost.h"
 #include "frontend/qt/DeviceScale.h"
 #include "frontend/qt/FormWidget.h"
+#include "schedule/SeasonCalendar.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace {
@@ -37,7 +39,7 @@ int main(int argc, char** argv)
     qtui::TakeOverScaling();
     QApplication application(argc, argv);
     const inprocess::ProgramFiles files(183);
-    const inprocess::SeasonStartClock clock;
+    const tests::FixedClock clock(schedule::SeasonStart);
     qtui::FormWidget window(clock, files);
     if (!window.Load())
         return 1;

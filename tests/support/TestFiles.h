@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,23 +32,37 @@ inline std::string PathText(const std::filesystem::path& path)
     return FilePathOf(path).Text();
 }
 
-// A fresh directory for one test, removed with everything in it when the test ends.
+// A fresh directory tree for one test, removed with everything in it when the test ends, read-only
+// folders and files included. Its files are named relative to `Path()`: the tree's root, or the
+// folder `filesIn` under it, made with the tree.
 class TestDirectory {
 public:
-    TestDirectory();
+    explicit TestDirectory(const std::string& filesIn = {});
     ~TestDirectory();
     TestDirectory(const TestDirectory&) = delete;
     TestDirectory& operator=(const TestDirectory&) = delete;
 
+    const std::filesystem::path& Root() const { return root_; }
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes `bytes` as they stand to the file `name` in the directory.
+    // Writes `bytes` as they stand to the file `name`; throws, naming the file, where it cannot.
     void Write(const std::string& name, const std::string& bytes) const;
-    std::string Read(const std::string& name) const;
+    // The bytes of the file `name`, or nothing where it cannot be opened (a missing file).
+    std::optional<std::string> Read(const std::string& name) const;
     bool Exists(const std::string& name) const;
+    void Remove(const std::string& name) const;
+    // Takes every write permission off the file `name`.
+    void MakeReadOnly(const std::string& name) const;
+    // Every file in `Path()` with its bytes: compare two of them to see what a run changed.
+    std::map<std::string, std::string> Snapshot() const;
+
+    // Keeps the tree after the test, for a look at what a failing test left.
+    void Keep() { keep_ = true; }
 
 private:
+    std::filesystem::path root_;
     std::filesystem::path path_;
+    bool keep_ = false;
 };
 
 // The names in `directory` that a save of `name` leaves when it does not finish: "<name>.<...>.tmp".

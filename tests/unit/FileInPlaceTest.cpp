@@ -92,7 +92,7 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     files.Write("nittei.txt", "a\r\nb\r\n");
     files.Write("ichi.txt", "960\r\n480\r\n");
     Put(files, file, c.standing);
-    const std::string otherBytes = files.Read(other);
+    const auto otherBytes = files.Read(other);
     const auto stood = std::filesystem::symlink_status(files.Path() / file).type();
 
     const std::string outcome = AsAnOrdinaryUser(files, [&] {

@@ -247,7 +247,7 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
         kill(child, SIGKILL);
         const int status = tests::WaitForChild(child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "attempt " << attempt;
-        const std::string saved = files.Read("ichi.txt");
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
         EXPECT_TRUE(saved == OldPosition || saved == "600\r\n-150\r\n") << "attempt " << attempt << ": " << saved;
     }
 

@@ -360,7 +360,7 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
             const int status = tests::WaitForChild(copy);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
-        const std::string saved = files.Read("ichi.txt");
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
         ASSERT_TRUE(saved == places[0] || saved == places[1]) << "round " << round << ": " << saved;
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }

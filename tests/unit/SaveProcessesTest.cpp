@@ -94,7 +94,7 @@ TEST(SaveProcesses, TwoCopiesSavingAtOnceBothSucceedWhole)
         EXPECT_EQ(first.WaitForExit(), 0u) << "round " << round;
         EXPECT_EQ(second.WaitForExit(), 0u) << "round " << round;
         CloseHandle(go);
-        const std::string saved = files.Read("ichi.txt");
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
         ASSERT_TRUE(saved == "1500\r\n15\r\n" || saved == "-45\r\n15\r\n") << "round " << round << ": " << saved;
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }
@@ -109,7 +109,7 @@ TEST(SaveProcesses, KilledSavesLeaveNothingAfterTheNextSave)
         ASSERT_TRUE(saver.Started());
         Sleep(static_cast<DWORD>(150 + attempt * 7));
         saver.Kill();
-        const std::string saved = files.Read("ichi.txt");
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
         EXPECT_TRUE(saved == OldPosition || saved == "600\r\n15\r\n") << "attempt " << attempt << ": " << saved;
     }
     tests::RecordingWindow window;

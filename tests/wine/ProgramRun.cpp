@@ -96,7 +96,7 @@ bool ProgramRun::ShowsABox() const
 
 std::string ProgramRun::ErrorOutput() const
 {
-    return work_.Read("errors.txt");
+    return work_.Read("errors.txt").value_or("");
 }
 
 }  // namespace winetests
