@@ -1,8 +1,6 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace e2e {
 
@@ -12,9 +10,6 @@ namespace e2e {
 std::string CodedSchedule(int count);
 // A position file of two lines, top edge then left edge, in twips.
 std::string PositionFile(int top, int left);
-
-// The names beside `file` that a save of it leaves when it does not finish: "<name>.<...>.tmp".
-std::vector<std::string> TemporaryFilesBeside(const std::filesystem::path& file);
 
 // 期間外です。, the today line's out-of-season notice, and 終了, the list's end-of-season mark.
 inline constexpr const char* OutOfSeasonNotice = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";

@@ -45,8 +45,8 @@ TEST_F(StandingFileTest, APositionFileThatLinksElsewhereIsUpdatedThroughTheLink)
     CloseAndExpectExit(window);
     EXPECT_EQ(fs::read_symlink(Files().ProgramDirectory() / "ichi.txt"), linked) << "expected ichi.txt to stay a link";
     EXPECT_EQ(FileBytes(linked), PositionFile(1500, 3000)) << "expected the linked file to hold the place";
-    EXPECT_EQ(TemporaryFilesBeside(linked), std::vector<std::string>{});
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(elsewhere, "place.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 // What killed saves left is removed at the next save; a link at such a name never leads the save
@@ -139,7 +139,7 @@ TEST_F(HeldPositionFileTest, AFileHeldForAMomentWithSharingIsSaved)
     CloseAndExpectExit(window);
     EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go once the save began";
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 // A sync client that shares nothing and lets go after a second: the close waits for it and saves.
@@ -153,7 +153,7 @@ TEST_F(HeldPositionFileTest, AFileHeldForASecondWithoutSharingIsSaved)
     CloseAndExpectExit(window);
     EXPECT_EQ(holder->WaitForExit(Session::Timeout), 0) << "expected the holder to let go";
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 // A program that shares nothing and holds on: the box says so, and the old file stays.
@@ -170,7 +170,7 @@ TEST_F(HeldPositionFileTest, AFileHeldWithoutSharingIsReportedInUse)
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
     holder->End();
     EXPECT_EQ(Files().Read("ichi.txt"), HandWritten) << "expected ichi.txt as it was";
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 }  // namespace

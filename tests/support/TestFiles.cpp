@@ -4,6 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "textfile/TemporaryName.h"
+
 namespace tests {
 
 namespace fs = std::filesystem;
@@ -91,6 +93,23 @@ std::map<std::string, std::string> TestDirectory::Snapshot() const
         files[name] = Read(name).value_or("");
     }
     return files;
+}
+
+std::vector<std::string> TemporaryFiles(const fs::path& directory, const std::string& name)
+{
+    const std::string stem = textfile::TemporaryStem(name);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        const std::string found = entry.path().filename().string();
+        if (textfile::IsTemporaryName(found, stem))
+            names.push_back(found);
+    }
+    return names;
+}
+
+std::string EarlierTemporaryName(unsigned long process, int attempt, const std::string& stem)
+{
+    return stem + "." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
 }
 
 }  // namespace tests

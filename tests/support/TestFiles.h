@@ -65,17 +65,13 @@ private:
     bool keep_ = false;
 };
 
-// The names in `directory` that a save of `name` leaves when it does not finish: "<name>.<...>.tmp".
-inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& directory,
-                                               const std::string& name = "ichi.txt")
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        const std::string found = entry.path().filename().string();
-        if (found.size() > name.size() + 4 && found.starts_with(name + ".") && found.ends_with(".tmp"))
-            names.push_back(found);
-    }
-    return names;
-}
+// The names in `directory` that a save of the file `name` makes and removes again, or a save that
+// did not finish leaves: the program's own temporary names of `name`.
+std::vector<std::string> TemporaryFiles(const std::filesystem::path& directory, const std::string& name = "ichi.txt");
+
+// The name that versions before the random names gave the save of process `process` at its
+// `attempt`th try (of EarlierTemporaryNameAttempts), which a killed save of theirs may have left.
+std::string EarlierTemporaryName(unsigned long process, int attempt = 0, const std::string& stem = "ichi.txt");
+inline constexpr int EarlierTemporaryNameAttempts = 8;
 
 }  // namespace tests

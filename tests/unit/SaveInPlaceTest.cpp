@@ -76,11 +76,6 @@ const std::string LongName = std::string(30, 'n') + [] {
 }() + ".txt";
 const std::string LongNameStem = std::string(30, 'n');
 
-std::string TemporaryName(unsigned long process, int attempt = 0)
-{
-    return "ichi.txt." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
-}
-
 // A process id that ran once and runs no more.
 unsigned long EndedProcess()
 {
@@ -159,15 +154,16 @@ const StandingCase StandingCases[] = {
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
     {"AFileThatAKilledSaveOfThisProcessIdLeft",
-     [](const Folders& f) { f.program.Write(TemporaryName(static_cast<unsigned long>(getpid())), "9"); }, nullptr,
+     [](const Folders& f) { f.program.Write(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())), "9"); },
+     nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_FALSE(fs::exists(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
+         EXPECT_FALSE(fs::exists(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))));
      }},
     {"AFileThatAKilledSaveOfAnEndedProcessLeft",
      [](const Folders& f) {
-         f.program.Write(TemporaryName(EndedProcess(), 3), "9");
-         f.program.Write(TemporaryName(getppid()), "9");
+         f.program.Write(tests::EarlierTemporaryName(EndedProcess(), 3), "9");
+         f.program.Write(tests::EarlierTemporaryName(getppid()), "9");
          f.program.Write("ichi.txt.0123456789abcdef.tmp", "9");
      },
      nullptr,
@@ -175,26 +171,28 @@ const StandingCase StandingCases[] = {
          SavedInPlace(f);
          EXPECT_EQ(tests::TemporaryFiles(f.program.Path()), std::vector<std::string>{});
      }},
-    {"TheFileOfASaveOfARunningCopy", HeldAt(TemporaryName(getppid()), F_OFD_SETLK), nullptr,
+    {"TheFileOfASaveOfARunningCopy", HeldAt(tests::EarlierTemporaryName(getppid()), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(getppid()))), "9") << "expected another copy's file to stay";
+         EXPECT_EQ(Bytes(f.File(tests::EarlierTemporaryName(getppid()))), "9")
+             << "expected another copy's file to stay";
      }},
     {"TheFileOfASaveOfARunningCopyOfThisVersion", HeldAt("ichi.txt.fedcba9876543210.tmp", F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File("ichi.txt.fedcba9876543210.tmp")), "9") << "expected another copy's file to stay";
      }},
-    {"TheFileOfASaveOfAWindowsCopyUnderWine", HeldAt(TemporaryName(4294967292u, 1), F_SETLK), nullptr,
+    {"TheFileOfASaveOfAWindowsCopyUnderWine", HeldAt(tests::EarlierTemporaryName(4294967292u, 1), F_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(4294967292u, 1))), "9") << "expected another copy's file to stay";
+         EXPECT_EQ(Bytes(f.File(tests::EarlierTemporaryName(4294967292u, 1))), "9")
+             << "expected another copy's file to stay";
      }},
     {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace",
-     HeldAt(TemporaryName(static_cast<unsigned long>(getpid())), F_OFD_SETLK), nullptr,
+     HeldAt(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(static_cast<unsigned long>(getpid())))), "9")
+         EXPECT_EQ(Bytes(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))), "9")
              << "expected another copy's file to stay";
      }},
     {"AFileOfAnotherNameAtATemporaryName",
@@ -222,30 +220,32 @@ const StandingCase StandingCases[] = {
     {"ALinkToAFileOfALongName",
      [](const Folders& f) {
          f.other.Write(LongName, OldPosition);
-         f.other.Write(LongNameStem + ".77.0.tmp", "9");
+         f.other.Write(tests::EarlierTemporaryName(77, 0, LongNameStem), "9");
          fs::remove(f.File("ichi.txt"));
          fs::create_symlink(f.other.Path() / LongName, f.File("ichi.txt"));
      },
      nullptr,
      [](const Folders& f) {
          EXPECT_EQ(Bytes(f.other.Path() / LongName), NewPosition);
-         EXPECT_FALSE(fs::exists(f.other.Path() / (LongNameStem + ".77.0.tmp"))) << "expected the leftover removed";
-         EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), LongNameStem), std::vector<std::string>{});
+         EXPECT_FALSE(fs::exists(f.other.Path() / tests::EarlierTemporaryName(77, 0, LongNameStem)))
+             << "expected the leftover removed";
+         EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), LongName), std::vector<std::string>{});
      }},
     {"ALinkToAFileElsewhereAtTheTemporaryNames",
      [](const Folders& f) {
-         LinkToElsewhereAt(TemporaryName(static_cast<unsigned long>(getpid())))(f);
-         LinkToElsewhereAt(TemporaryName(EndedProcess()))(f);
+         LinkToElsewhereAt(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))(f);
+         LinkToElsewhereAt(tests::EarlierTemporaryName(EndedProcess()))(f);
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          ElsewhereUntouched(f);
-         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
+         EXPECT_TRUE(fs::is_symlink(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))));
      }},
     {"ADanglingLinkAtTheTemporaryName",
      [](const Folders& f) {
-         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(static_cast<unsigned long>(getpid()))));
+         fs::create_symlink(f.other.Path() / "gone.txt",
+                            f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid()))));
      },
      nullptr,
      [](const Folders& f) {
@@ -254,16 +254,18 @@ const StandingCase StandingCases[] = {
      }},
     {"EveryNameThatTheProcessIdForetells",
      [](const Folders& f) {
-         for (int attempt = 0; attempt < 8; ++attempt)
-             fs::create_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid()), attempt)));
+         for (int attempt = 0; attempt < tests::EarlierTemporaryNameAttempts; ++attempt)
+             fs::create_directory(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid()), attempt)));
      },
      nullptr, SavedInPlace},
     {"ADirectoryAtTheTemporaryName",
-     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid())))); },
+     [](const Folders& f) {
+         fs::create_directory(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid()))));
+     },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
+         EXPECT_TRUE(fs::is_directory(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))));
      }},
 };
 
