@@ -12,9 +12,4 @@ std::string CodedSchedule(int count)
     return text;
 }
 
-std::string PositionFile(int top, int left)
-{
-    return std::to_string(top) + "\r\n" + std::to_string(left) + "\r\n";
-}
-
 }  // namespace e2e

@@ -8,6 +8,7 @@
 
 #include "BadBytes.h"
 #include "FormOnFiles.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "app/Form1.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const std::vector<std::string> Entries = {"one", "two", "three", "four"};
-constexpr const char* GoodPosition = "960\r\n480\r\n";
+const std::string GoodPosition = tests::PositionFile(960, 480);
 
 class BadInputTest : public testing::TestWithParam<tests::BadBytes> {};
 

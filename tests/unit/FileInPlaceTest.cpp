@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "FormOnFiles.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #ifndef _WIN32
@@ -90,7 +91,7 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     const std::string other = file == std::string("nittei.txt") ? "ichi.txt" : "nittei.txt";
     tests::TestDirectory files;
     files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     Put(files, file, c.standing);
     const auto otherBytes = files.Read(other);
     const auto stood = std::filesystem::symlink_status(files.Path() / file).type();

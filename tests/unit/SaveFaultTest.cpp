@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FormOnFiles.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "SmallFileSystem.h"
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* OldPosition = "960\r\n480\r\n";
+const std::string OldPosition = tests::PositionFile(960, 480);
 // What a save that the folder forbids adds to its message.
 const std::string FolderAdvice =
     "\nThe program writes its files beside itself: it must stand in a folder that you may write.";
@@ -248,7 +249,8 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
         const int status = tests::WaitForChild(child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "attempt " << attempt;
         const std::string saved = files.Read("ichi.txt").value_or("(missing)");
-        EXPECT_TRUE(saved == OldPosition || saved == "600\r\n-150\r\n") << "attempt " << attempt << ": " << saved;
+        EXPECT_TRUE(saved == OldPosition || saved == tests::PositionFile(600, -150))
+            << "attempt " << attempt << ": " << saved;
     }
 
     // What a kill left behind is no hindrance to the next save, which removes it.
@@ -256,7 +258,7 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
     window.top = 30;
     window.left = 45;
     placement::SavePosition(window, directory);
-    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(30, 45));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "WaitForChild.h"
@@ -31,8 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* OldPosition = "960\r\n480\r\n";
-constexpr const char* NewPosition = "600\r\n-150\r\n";
+const std::string OldPosition = tests::PositionFile(960, 480);
+const std::string NewPosition = tests::PositionFile(600, -150);
 constexpr const char* Elsewhere = "elsewhere's own bytes\r\n";
 
 // The program's folder, and another folder with a file of its own that links may lead to; the
@@ -327,7 +328,7 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
     tests::TestDirectory files;
     files.Write("ichi.txt", OldPosition);
     const tests::FixedDirectory directory(files.Path());
-    const std::string places[] = {"1500\r\n3000\r\n", "-45\r\n15\r\n"};
+    const std::string places[] = {tests::PositionFile(1500, 3000), tests::PositionFile(-45, 15)};
 
     for (int round = 0; round < 200; ++round) {
         int start[2];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "placement/SavePosition.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr const char* OldPosition = "960\r\n480\r\n";
+const std::string OldPosition = tests::PositionFile(960, 480);
 
 // The helper program that saves as a copy of the program does, built beside this test program.
 std::wstring SaveCopyProgram()
@@ -95,7 +96,8 @@ TEST(SaveProcesses, TwoCopiesSavingAtOnceBothSucceedWhole)
         EXPECT_EQ(second.WaitForExit(), 0u) << "round " << round;
         CloseHandle(go);
         const std::string saved = files.Read("ichi.txt").value_or("(missing)");
-        ASSERT_TRUE(saved == "1500\r\n15\r\n" || saved == "-45\r\n15\r\n") << "round " << round << ": " << saved;
+        ASSERT_TRUE(saved == tests::PositionFile(1500, 15) || saved == tests::PositionFile(-45, 15))
+            << "round " << round << ": " << saved;
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }
 }
@@ -110,13 +112,14 @@ TEST(SaveProcesses, KilledSavesLeaveNothingAfterTheNextSave)
         Sleep(static_cast<DWORD>(150 + attempt * 7));
         saver.Kill();
         const std::string saved = files.Read("ichi.txt").value_or("(missing)");
-        EXPECT_TRUE(saved == OldPosition || saved == "600\r\n15\r\n") << "attempt " << attempt << ": " << saved;
+        EXPECT_TRUE(saved == OldPosition || saved == tests::PositionFile(600, 15))
+            << "attempt " << attempt << ": " << saved;
     }
     tests::RecordingWindow window;
     window.top = 30;
     window.left = 45;
     placement::SavePosition(window, tests::FixedDirectory(files.Path()));
-    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(30, 45));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
@@ -144,7 +147,7 @@ TEST(SaveProcesses, ASaveLeavesTheLockedFileOfAnotherAndRemovesTheLeftover)
     placement::SavePosition(window, tests::FixedDirectory(files.Path()));
     CloseHandle(held);
 
-    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(30, 45));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{"ichi.txt.2.0.tmp"});
 }
 
