@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ForkedChild.h"
 #include "NumberedLines.h"
 #include "TestFiles.h"
-#include "WaitForChild.h"
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
@@ -70,18 +70,15 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
 template <typename Child>
 int WithinMemory(rlim_t room, Child child)
 {
-    const pid_t pid = fork();
-    if (pid < 0)
-        return -2;
-    if (pid == 0) {
+    tests::ForkedChild limited([&] {
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room;
         const rlimit space{limit, limit};
         setrlimit(RLIMIT_AS, &space);
-        _exit(child());
-    }
-    const int status = tests::WaitForChild(pid);
+        return child();
+    });
+    const int status = limited.Wait();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

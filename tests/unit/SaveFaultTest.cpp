@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ForkedChild.h"
 #include "FormOnFiles.h"
 #include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
@@ -23,7 +24,6 @@
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
-#include "WaitForChild.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
@@ -233,9 +233,7 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
     const tests::FixedDirectory directory(files.Path());
 
     for (int attempt = 0; attempt < 40; ++attempt) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        tests::ForkedChild child([&]() -> int {
             alarm(10);
             tests::RecordingWindow window;
             for (int save = 0;; ++save) {
@@ -243,10 +241,10 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
                 window.left = save % 2 ? -150 : 480;
                 placement::SavePosition(window, directory);
             }
-        }
+        });
         usleep(static_cast<useconds_t>(attempt * 250));
-        kill(child, SIGKILL);
-        const int status = tests::WaitForChild(child);
+        kill(child.Pid(), SIGKILL);
+        const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "attempt " << attempt;
         const std::string saved = files.Read("ichi.txt").value_or("(missing)");
         EXPECT_TRUE(saved == OldPosition || saved == tests::PositionFile(600, -150))

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "ForkedChild.h"
 #include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
-#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
@@ -80,11 +80,9 @@ const std::string LongNameStem = std::string(30, 'n');
 // A process id that ran once and runs no more.
 unsigned long EndedProcess()
 {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    tests::WaitForChild(child);
-    return static_cast<unsigned long>(child);
+    tests::ForkedChild child([] { return 0; });
+    child.Wait();
+    return static_cast<unsigned long>(child.Pid());
 }
 
 std::string Bytes(const fs::path& file)
@@ -300,18 +298,13 @@ INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceTest, testing::ValuesIn(StandingCa
                          [](const testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
 
 // Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
-// other such namespace, and ends with its status; as itself where namespaces cannot be made.
-void InNamespace(bool ownNamespace, const std::function<int()>& save)
+// other such namespace, and gives its status; as itself where namespaces cannot be made.
+int InNamespace(bool ownNamespace, const std::function<int()>& save)
 {
     if (!ownNamespace || unshare(CLONE_NEWPID) != 0)
-        _exit(save());
-    const pid_t first = fork();
-    if (first == 0)
-        _exit(save());
-    int status = 0;
-    while (waitpid(first, &status, 0) < 0 && errno == EINTR) {
-    }
-    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 2);
+        return save();
+    const int status = tests::ForkedChild(save).Wait();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
 
 // Two copies close at the same moment, round after round, as processes of one system or each
@@ -333,17 +326,15 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
     for (int round = 0; round < 200; ++round) {
         int start[2];
         ASSERT_EQ(pipe(start), 0);
-        pid_t copies[2];
+        std::vector<tests::ForkedChild> copies;
         for (int copy = 0; copy < 2; ++copy) {
-            copies[copy] = fork();
-            ASSERT_GE(copies[copy], 0);
-            if (copies[copy] == 0) {
+            copies.emplace_back([&] {
                 alarm(10);
                 close(start[1]);
                 char go;
                 while (read(start[0], &go, 1) < 0 && errno == EINTR) {
                 }
-                InNamespace(ownNamespaces, [&] {
+                return InNamespace(ownNamespaces, [&] {
                     tests::RecordingWindow window;
                     window.top = copy == 0 ? 1500 : -45;
                     window.left = copy == 0 ? 3000 : 15;
@@ -355,12 +346,12 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
                         return 1;
                     }
                 });
-            }
+            });
         }
         close(start[0]);
         close(start[1]);  // both copies go at once
-        for (const pid_t copy : copies) {
-            const int status = tests::WaitForChild(copy);
+        for (tests::ForkedChild& copy : copies) {
+            const int status = copy.Wait();
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
         const std::string saved = files.Read("ichi.txt").value_or("(missing)");
@@ -384,14 +375,12 @@ TEST(SaveOnAMountPoint, AFileMountedAtThePositionFileIsWrittenInPlace)
     Folders f;
     f.program.Write("ichi.txt", OldPosition);
     f.other.Write("mounted.txt", "1234567890\r\n1234567890\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    tests::ForkedChild child([&] {
         alarm(10);
         // A mount namespace of the test's own, whose mounts no one else sees and which go with it.
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount((f.other.Path() / "mounted.txt").c_str(), f.File("ichi.txt").c_str(), nullptr, MS_BIND, nullptr) != 0)
-            _exit(77);
+            return 77;
         tests::RecordingWindow window;
         window.top = 600;
         window.left = -150;
@@ -399,11 +388,11 @@ TEST(SaveOnAMountPoint, AFileMountedAtThePositionFileIsWrittenInPlace)
             placement::SavePosition(window, tests::FixedDirectory(f.program.Path()));
         } catch (const platform::ProgramError& error) {
             std::fprintf(stderr, "%s\n", error.what());
-            _exit(1);
+            return 1;
         }
-        _exit(Bytes(f.File("ichi.txt")) == NewPosition ? 0 : 2);
-    }
-    const int status = tests::WaitForChild(child);
+        return Bytes(f.File("ichi.txt")) == NewPosition ? 0 : 2;
+    });
+    const int status = child.Wait();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "cannot mount in a namespace of its own here";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;

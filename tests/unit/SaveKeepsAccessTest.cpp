@@ -19,12 +19,12 @@
 
 #include "FakeHost.h"
 #include "FileAccess.h"
+#include "ForkedChild.h"
 #include "HeldOpen.h"
 #include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
-#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
 
@@ -237,24 +237,23 @@ TEST(SaveKeepsAccess, AnotherUserCannotOpenTheNewFileBeforeItHasTheOldOnesAccess
     tests::TestDirectory files;
     files.Write("ichi.txt", tests::PositionFile(960, 480));
     ASSERT_EQ(chmod((files.Path() / "ichi.txt").c_str(), 0600), 0);
-    pid_t saver = -1;
+    std::optional<tests::ForkedChild> saver;
 
     const std::string tried = tests::OpenedByNobodyWhileItsMakerWaits(files.Path(), [&] {
-        saver = fork();
-        if (saver == 0) {
+        saver.emplace([&] {
             alarm(20);
             umask(022);
             try {
                 Save(files.Path());
-                _exit(0);
+                return 0;
             } catch (const platform::ProgramError&) {
-                _exit(1);
+                return 1;
             }
-        }
-        return saver;
+        });
+        return saver->Pid();
     });
-    ASSERT_GT(saver, 0);
-    const int status = tests::WaitForChild(saver);
+    ASSERT_TRUE(saver);
+    const int status = saver->Wait();
 
     EXPECT_EQ(tried, "Permission denied");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
