@@ -7,11 +7,11 @@
 #include <QTest>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <xcb/xcb.h>
 
 #include "BenchFiles.h"
 #include "FakeHost.h"
+#include "TestFiles.h"
 #include "frontend/qt/DeviceScale.h"
 #include "frontend/qt/FormWidget.h"
 #include "schedule/SeasonCalendar.h"
@@ -31,9 +31,8 @@ unsigned int NextSequence(xcb_connection_t* connection)
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "brimsel-save-requests";
-    std::filesystem::create_directories(work);
-    const e2e::VirtualDisplay display(work);
+    const tests::TestDirectory work;
+    const e2e::VirtualDisplay display(work.Path());
     qputenv("DISPLAY", display.Name().c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qtui::TakeOverScaling();
@@ -53,6 +52,5 @@ int main(int argc, char** argv)
     window.Form().Form_Unload(cancel);
     const unsigned int after = NextSequence(connection);
     std::printf("requests for the place in one save: %u\n", after - before - 1);
-    std::filesystem::remove_all(work);
     return window.HasFailed() ? 1 : 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "PositionBytes.h"
+#include "TestFiles.h"
 #include "platform/ProgramDirectory.h"
 
 namespace desktoptests {
@@ -19,7 +20,7 @@ public:
     std::filesystem::path Directory() const;
 
 private:
-    QTemporaryDir directory_;
+    tests::TestDirectory directory_;
 };
 
 }  // namespace desktoptests
