@@ -1,11 +1,11 @@
 #include "BenchFiles.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iconv.h>
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace inprocess {
@@ -33,14 +33,6 @@ std::vector<std::string> Lines(const std::string& text)
         start = end + 2;
     }
     return lines;
-}
-
-void WriteAll(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream stream(file, std::ios::binary);
-    stream << bytes;
-    if (!stream.flush())
-        throw std::runtime_error("Cannot write " + file.string());
 }
 
 // The shipped code page 932 as an editor would save it in `encoding`, with its mark.
@@ -82,11 +74,6 @@ std::string SaveAs(const std::string& cp932, SavedAs encoding)
 
 ProgramFiles::ProgramFiles(int fieldCount, SavedAs encoding)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brimsel-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("Cannot make a directory like " + pattern);
-    path_ = pattern;
-
     const std::filesystem::path data = BRIMSEL_DATA_DIR;
     const std::vector<std::string> lines = Lines(ReadAll(data / "nittei.txt"));
     if (lines.empty())
@@ -94,24 +81,13 @@ ProgramFiles::ProgramFiles(int fieldCount, SavedAs encoding)
     std::string schedule;
     for (int i = 0; i < fieldCount; ++i)
         schedule += lines[static_cast<std::size_t>(i) % lines.size()] + "\r\n";
-    WriteAll(path_ / "nittei.txt", SaveAs(schedule, encoding));
-    std::filesystem::copy_file(data / "ichi.txt", path_ / "ichi.txt");
+    directory_.Write("nittei.txt", SaveAs(schedule, encoding));
+    std::filesystem::copy_file(data / "ichi.txt", directory_.Path() / "ichi.txt");
 }
 
 platform::FilePath ProgramFiles::Path() const
 {
-    return platform::FilePath(path_.string());
-}
-
-ProgramFiles::~ProgramFiles()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::chrono::year_month_day SeasonStartClock::Today() const
-{
-    return std::chrono::year{2009} / std::chrono::April / 7;
+    return tests::FilePathOf(directory_.Path());
 }
 
 }  // namespace inprocess

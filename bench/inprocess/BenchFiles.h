@@ -1,8 +1,6 @@
 #pragma once
 
-#include <filesystem>
-
-#include "platform/Clock.h"
+#include "TestFiles.h"
 #include "platform/ProgramDirectory.h"
 
 namespace inprocess {
@@ -16,20 +14,11 @@ enum class SavedAs { Cp932, Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndia
 class ProgramFiles : public platform::ProgramDirectory {
 public:
     explicit ProgramFiles(int fieldCount, SavedAs encoding = SavedAs::Cp932);
-    ~ProgramFiles() override;
-    ProgramFiles(const ProgramFiles&) = delete;
-    ProgramFiles& operator=(const ProgramFiles&) = delete;
 
     platform::FilePath Path() const override;
 
 private:
-    std::filesystem::path path_;
-};
-
-// The season's first day, so that the list holds every entry read.
-class SeasonStartClock : public platform::Clock {
-public:
-    std::chrono::year_month_day Today() const override;
+    tests::TestDirectory directory_;
 };
 
 }  // namespace inprocess

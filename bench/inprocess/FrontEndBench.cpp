@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
+#include "FakeHost.h"
 #include "app/LoadView.h"
 #include "frontend/qt/FormWidget.h"
 #include "schedule/ReadSchedule.h"
+#include "schedule/SeasonCalendar.h"
 #include "schedule/ShowSchedule.h"
 
 namespace inprocess {
@@ -21,7 +23,7 @@ void ShowSchedule(benchmark::State& state)
 {
     const bool painted = state.range(0) != 0;
     const ProgramFiles files(FullYear);
-    const SeasonStartClock clock;
+    const tests::FixedClock clock(schedule::SeasonStart);
     qtui::FormWidget window(clock, files);
     window.show();
     QApplication::processEvents();
@@ -40,7 +42,7 @@ BENCHMARK(ShowSchedule)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 void LoadView(benchmark::State& state)
 {
     const ProgramFiles files(static_cast<int>(state.range(0)));
-    const SeasonStartClock clock;
+    const tests::FixedClock clock(schedule::SeasonStart);
     qtui::FormWidget window(clock, files);
     window.show();
     QApplication::processEvents();

@@ -7,12 +7,14 @@
 #include <QTest>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <xcb/xcb.h>
 
 #include "BenchFiles.h"
+#include "FakeHost.h"
+#include "TestFiles.h"
 #include "frontend/qt/DeviceScale.h"
 #include "frontend/qt/FormWidget.h"
+#include "schedule/SeasonCalendar.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace {
@@ -29,15 +31,14 @@ unsigned int NextSequence(xcb_connection_t* connection)
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "brimsel-save-requests";
-    std::filesystem::create_directories(work);
-    const e2e::VirtualDisplay display(work);
+    const tests::TestDirectory work;
+    const e2e::VirtualDisplay display(work.Path());
     qputenv("DISPLAY", display.Name().c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qtui::TakeOverScaling();
     QApplication application(argc, argv);
     const inprocess::ProgramFiles files(183);
-    const inprocess::SeasonStartClock clock;
+    const tests::FixedClock clock(schedule::SeasonStart);
     qtui::FormWidget window(clock, files);
     if (!window.Load())
         return 1;
@@ -51,6 +52,5 @@ int main(int argc, char** argv)
     window.Form().Form_Unload(cancel);
     const unsigned int after = NextSequence(connection);
     std::printf("requests for the place in one save: %u\n", after - before - 1);
-    std::filesystem::remove_all(work);
     return window.HasFailed() ? 1 : 0;
 }

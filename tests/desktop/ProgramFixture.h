@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "PositionBytes.h"
+#include "TestFiles.h"
 #include "platform/ProgramDirectory.h"
 
 namespace desktoptests {
@@ -12,13 +14,13 @@ namespace desktoptests {
 class ProgramFolder : public platform::ProgramDirectory {
 public:
     // `schedule` is the schedule file's bytes, code page 932 with CRLF.
-    explicit ProgramFolder(const std::string& schedule, const std::string& position = "1500\r\n3000\r\n");
+    explicit ProgramFolder(const std::string& schedule, const std::string& position = tests::PositionFile(1500, 3000));
 
     platform::FilePath Path() const override;
     std::filesystem::path Directory() const;
 
 private:
-    QTemporaryDir directory_;
+    tests::TestDirectory directory_;
 };
 
 }  // namespace desktoptests

@@ -60,7 +60,7 @@ struct BadFile {
     std::string Error = {};
     std::pair<int, int> Place = {200, 100};
     std::vector<std::optional<int>> Codes = {};
-    std::string SavedAtClose = "1500\r\n3000\r\n";
+    std::string SavedAtClose = PositionFile(1500, 3000);
 };
 
 const std::vector<std::string> Entries = {CodeStrip(0), CodeStrip(1), CodeStrip(2), CodeStrip(3)};

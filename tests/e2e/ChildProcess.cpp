@@ -25,6 +25,12 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts)
     return pointers;
 }
 
+// As a shell tells it: the exit code, or 128 + the signal that ended the process.
+int ExitStatus(int waitStatus)
+{
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
 // Only async-signal-safe calls may run between fork and exec.
 [[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* workingDirectory, int outputFd,
                             int inheritedDescriptor, int errorPipe)
@@ -81,27 +87,27 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
     if (::pipe2(errorPipe, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
 
-    pid_ = ::fork();
-    if (pid_ == 0)
-        ExecChild(argumentPointers.data(), variablePointers.data(), workingDirectory.c_str(), outputFd,
-                  options.inheritedDescriptor, errorPipe[1]);
-    const int forkError = errno;
+    try {
+        child_.emplace([&]() -> int {
+            ExecChild(argumentPointers.data(), variablePointers.data(), workingDirectory.c_str(), outputFd,
+                      options.inheritedDescriptor, errorPipe[1]);
+        });
+    } catch (...) {
+        for (const int descriptor : {errorPipe[0], errorPipe[1], outputFd})
+            if (descriptor >= 0)
+                ::close(descriptor);
+        throw;
+    }
     ::close(errorPipe[1]);
     if (outputFd >= 0)
         ::close(outputFd);
-    if (pid_ < 0) {
-        ::close(errorPipe[0]);
-        throw std::runtime_error(std::string("fork: ") + std::strerror(forkError));
-    }
     // Set the group from this side too, so that End() reaches it even if the child has not run yet.
-    ::setpgid(pid_, pid_);
+    ::setpgid(child_->Pid(), child_->Pid());
     int execError = 0;
     const auto got = ::read(errorPipe[0], &execError, sizeof execError);
     ::close(errorPipe[0]);
     if (got == static_cast<ssize_t>(sizeof execError)) {
-        int waitStatus = 0;
-        ::waitpid(pid_, &waitStatus, 0);
-        pid_ = -1;
+        child_.reset();
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(execError));
     }
 }
@@ -112,52 +118,49 @@ ChildProcess::~ChildProcess()
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : pid_(other.pid_), status_(other.status_), peakResidentKib_(other.peakResidentKib_)
+    : child_(std::move(other.child_)), status_(other.status_), peakResidentKib_(other.peakResidentKib_)
 {
-    other.pid_ = -1;
+    other.child_.reset();
 }
 
 bool ChildProcess::HasExited()
 {
-    if (pid_ < 0 || status_)
-        return true;
-    // Peek without reaping: the leader's pid, and so its group's id, stays taken until End().
-    siginfo_t info = {};
-    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != pid_)
-        return false;
-    status_ = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
-    return true;
+    return !child_ || child_->Ended();
 }
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!HasExited()) {
+    // Peek without reaping: the leader's pid, and so its group's id, stays taken until End().
+    std::optional<int> ended;
+    while (child_ && !(ended = child_->Ended())) {
         if (std::chrono::steady_clock::now() >= deadline)
             return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (ended)
+        status_ = ExitStatus(*ended);
     return status_;
 }
 
 void ChildProcess::End(std::chrono::milliseconds grace)
 {
-    if (pid_ < 0)
+    if (!child_)
         return;
+    const pid_t group = child_->Pid();
     if (!HasExited()) {
-        ::kill(-pid_, SIGTERM);
+        ::kill(-group, SIGTERM);
         if (!WaitForExit(grace)) {
-            ::kill(-pid_, SIGKILL);
+            ::kill(-group, SIGKILL);
             WaitForExit(std::chrono::milliseconds(5000));
         }
     }
     // Whatever the leader left behind in its group goes with it; then the leader is reaped.
-    ::kill(-pid_, SIGKILL);
-    int waitStatus = 0;
+    ::kill(-group, SIGKILL);
     rusage usage{};
-    if (::wait4(pid_, &waitStatus, 0, &usage) == pid_)
-        peakResidentKib_ = usage.ru_maxrss;
-    pid_ = -1;
+    status_ = ExitStatus(child_->Wait(&usage));
+    peakResidentKib_ = usage.ru_maxrss;
+    child_.reset();
 }
 
 Environment InheritedEnvironment()

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "tests/support/ForkedChild.h"
+
 namespace e2e {
 
 // A process's whole environment, name to value.
@@ -33,7 +35,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    pid_t Pid() const { return pid_; }
+    pid_t Pid() const { return child_ ? child_->Pid() : -1; }
 
     // The exit status (128 + the signal for a process killed by one), or nothing if the process
     // still runs when the timeout is up.
@@ -47,7 +49,7 @@ public:
     std::optional<long> PeakResidentKib() const { return peakResidentKib_; }
 
 private:
-    pid_t pid_ = -1;
+    std::optional<tests::ForkedChild> child_;  // nothing once reaped
     std::optional<int> status_;
     std::optional<long> peakResidentKib_;
 };

@@ -59,7 +59,7 @@ TEST_F(PlaceTest, APlaceThatIsNoWholePixelIsKeptByACloseWithoutAMove)
 {
     StartWith(183, layout::May1, 1000, 1000);
     CloseAndExpectExit(MainWindow());
-    EXPECT_EQ(Files().Read("ichi.txt"), "1000\r\n1000\r\n");
+    EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1000, 1000));
 }
 
 // A window manager may move its frame without telling the client (a synthetic ConfigureNotify),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
+
+#include "tests/support/PositionBytes.h"
 
 namespace e2e {
 
@@ -10,11 +10,7 @@ namespace e2e {
 
 // A schedule of `count` lines whose entry k is the code strip of k.
 std::string CodedSchedule(int count);
-// A position file of two lines, top edge then left edge, in twips.
-std::string PositionFile(int top, int left);
-
-// The names beside `file` that a save of it leaves when it does not finish: "<name>.<...>.tmp".
-std::vector<std::string> TemporaryFilesBeside(const std::filesystem::path& file);
+using tests::PositionFile;
 
 // 期間外です。, the today line's out-of-season notice, and 終了, the list's end-of-season mark.
 inline constexpr const char* OutOfSeasonNotice = "\x8a\xfa\x8a\xd4\x8a\x4f\x82\xc5\x82\xb7\x81\x42";

@@ -103,7 +103,7 @@ TEST_P(RenamedFolderTest, TheCopyAtTheOldNameStaysUntouched)
     }
     CloseAndExpectExit(window);
     EXPECT_EQ(FileBytes(renamed / "ichi.txt"), PositionFile(1500, 3000)) << "expected the place in the renamed folder";
-    EXPECT_EQ(TemporaryFilesBeside(renamed / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(renamed), std::vector<std::string>{});
     EXPECT_EQ(Changed(copy, Files().Snapshot()), std::vector<std::string>{})
         << "expected the copy at the old name untouched";
 }

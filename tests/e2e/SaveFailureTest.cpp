@@ -122,7 +122,7 @@ TEST_P(SaveFailureTest, BoxSaysWhyAndTheOldFileStays)
     Program().Dismiss(box);
     EXPECT_EQ(Program().WaitForExit(), 1) << "expected exit status 1 after the box";
     EXPECT_EQ(Files().Read("ichi.txt"), OldPosition) << "expected ichi.txt as it was";
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{})
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{})
         << "expected no temporary file left beside the program";
 }
 
@@ -170,7 +170,7 @@ TEST_F(KilledSaveTest, AKillInTheMiddleOfASaveLeavesAWholeFile)
     const WindowId window = MainWindow();
     EXPECT_EQ(Screen().PlacesShown(window).back(), (std::pair{200, 100})) << "expected the next start at the place";
     CloseAndExpectExit(window);
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{})
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{})
         << "expected the save at the close to remove what the kills left";
 }
 

@@ -51,9 +51,9 @@ TEST_F(SaveOnLinuxTest, EveryTemporaryNameThatTheProcessIdForetellsTakenBlocksNo
     const auto program = FindProgramProcess(Files().ProgramDirectory());
     if (!program)
         GTEST_SKIP() << "the launcher runs the program where its process cannot be found by its executable";
-    for (int attempt = 0; attempt < 8; ++attempt)
+    for (int attempt = 0; attempt < tests::EarlierTemporaryNameAttempts; ++attempt)
         fs::create_directory(Files().ProgramDirectory() /
-                             ("ichi.txt." + std::to_string(*program) + "." + std::to_string(attempt) + ".tmp"));
+                             tests::EarlierTemporaryName(static_cast<unsigned long>(*program), attempt));
 
     CloseAndExpectExit(window);
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(1500, 3000));
@@ -114,7 +114,7 @@ TEST_F(SaveOnLinuxTest, APositionFileMountedOnItsOwnIsWrittenInPlace)
     CloseAndExpectExit(window);
     EXPECT_EQ(FileBytes(mounted), PositionFile(1500, 3000)) << "expected the mounted file to hold the place alone";
     EXPECT_EQ(Files().Read("ichi.txt"), PositionFile(15, 30)) << "expected the file beneath the mount as it was";
-    EXPECT_EQ(TemporaryFilesBeside(file), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 }  // namespace

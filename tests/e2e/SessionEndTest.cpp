@@ -70,7 +70,7 @@ TEST_P(FailingSaveAtSessionEndTest, NoBoxTheFailureOnTheErrorStreamAndStatus1)
     EXPECT_NE(stream.find(file), std::string::npos) << "expected the failure; the error stream says:\n" << stream;
     EXPECT_EQ(stream.find('\n'), stream.size() - 1) << "expected one line; the error stream says:\n" << stream;
     EXPECT_EQ(Files().Read("ichi.txt"), OldPosition) << "expected ichi.txt as it was";
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{})
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{})
         << "expected no temporary file left beside the program";
 }
 

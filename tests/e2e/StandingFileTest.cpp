@@ -50,8 +50,8 @@ TEST_F(StandingFileTest, APositionFileThatLinksElsewhereIsUpdatedThroughTheLink)
     CloseAndExpectExit(window);
     EXPECT_EQ(fs::read_symlink(Files().ProgramDirectory() / "ichi.txt"), linked) << "expected ichi.txt to stay a link";
     EXPECT_EQ(FileBytes(linked), PositionFile(1500, 3000)) << "expected the linked file to hold the place";
-    EXPECT_EQ(TemporaryFilesBeside(linked), std::vector<std::string>{});
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(elsewhere, "place.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 // What killed saves left is removed at the next save; a link at such a name never leads the save
@@ -162,7 +162,7 @@ TEST_P(HeldPositionFileTest, TheCloseSavesOnceTheHolderLetsGoElseTheBoxSaysTheFi
         holder->End();
         EXPECT_EQ(Files().Read("ichi.txt"), HandWritten) << "expected ichi.txt as it was";
     }
-    EXPECT_EQ(TemporaryFilesBeside(Files().ProgramDirectory() / "ichi.txt"), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(Files().ProgramDirectory()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldPositionFileTest, testing::ValuesIn(Holds), tests::CaseName());

@@ -111,15 +111,15 @@ TEST_P(TwoBuildsInOneFolderTest, ACloseDuringTheOtherCopysSaveLeavesThatSaveAlon
     const fs::path waiting = gate.string() + ".waiting";
     ASSERT_TRUE(session_.Screen().WaitUntil([&] { return fs::exists(waiting); }, Session::Timeout))
         << "expected the slowed copy's save to reach its flush within 15 s";
-    const fs::path position = files.ProgramDirectory() / "ichi.txt";
-    const std::vector<std::string> held = TemporaryFilesBeside(position);
+    const std::vector<std::string> held = tests::TemporaryFiles(files.ProgramDirectory());
     ASSERT_EQ(held.size(), 1u) << "expected the slowed save's temporary file beside ichi.txt";
 
     session_.Screen().Close(linuxSlowed ? windowsWindow : linuxWindow);
     const std::optional<int> otherStatus =
         linuxSlowed ? windowsCopy.WaitForExit(Session::Timeout) : std::optional<int>(session_.WaitForExit());
     EXPECT_EQ(otherStatus, 0) << "expected the other copy to save and exit with status 0";
-    EXPECT_EQ(TemporaryFilesBeside(position), held) << "expected the slowed save's temporary file to stay";
+    EXPECT_EQ(tests::TemporaryFiles(files.ProgramDirectory()), held)
+        << "expected the slowed save's temporary file to stay";
     EXPECT_EQ(files.Read("ichi.txt"),
               linuxSlowed ? PositionFile(WindowsTop, WindowsLeft) : PositionFile(LinuxTop, LinuxLeft))
         << "expected the other copy's place";
@@ -131,7 +131,7 @@ TEST_P(TwoBuildsInOneFolderTest, ACloseDuringTheOtherCopysSaveLeavesThatSaveAlon
     EXPECT_EQ(files.Read("ichi.txt"),
               linuxSlowed ? PositionFile(LinuxTop, LinuxLeft) : PositionFile(WindowsTop, WindowsLeft))
         << "expected the slowed copy's place, saved last";
-    EXPECT_EQ(TemporaryFilesBeside(position), std::vector<std::string>{});
+    EXPECT_EQ(tests::TemporaryFiles(files.ProgramDirectory()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoBuildsInOneFolderTest, testing::ValuesIn(SlowSaves), tests::CaseName());

@@ -65,7 +65,7 @@ protected:
 TEST_P(WaylandTest, TheEndOfASessionKeepsThePositionFileByteForByte)
 {
     Files().Write("nittei.txt", CodedSchedule(183));
-    const std::string position = "1500\r\n3000\r\n";
+    const std::string position = PositionFile(1500, 3000);
     Files().Write("ichi.txt", position);
     // The protocol's trace tells when the window has shown: a buffer attached after its first configure.
     Program().Start({layout::May1,

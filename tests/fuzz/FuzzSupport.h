@@ -15,7 +15,7 @@ const std::filesystem::path& ScratchDirectory();
 // The same directory as the program names it.
 platform::FilePath ScratchFilePath();
 
-// Replaces `name` in the scratch directory with `bytes`.
+// Replaces `name` in the scratch directory with `bytes`; throws where it cannot.
 void WriteScratchFile(const char* name, std::string_view bytes);
 
 // Stops the run with `what` when an invariant does not hold, so that the fuzzer keeps the input.

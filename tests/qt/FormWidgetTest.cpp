@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "TestFiles.h"
 #include "app/WindowDescription.h"
 #include "frontend/qt/FormWidget.h"
@@ -196,7 +197,7 @@ void FormWidgetTest::doubleClickOnTheBlankEndOfTheTodayLineRefreshes()
     program.files.Write("nittei.txt", "new first\r\nnew second\r\n");
     program.List()->setCurrentRow(1);
     QTest::mouseDClick(program.Label("Label2"), Qt::LeftButton, {}, QPoint(195, 8));
-    QCOMPARE(program.files.Read("ichi.txt"), std::string("1500\r\n3000\r\n"));
+    QCOMPARE(program.files.Read("ichi.txt"), tests::PositionFile(1500, 3000));
     QCOMPARE(program.window.pos(), QPoint(200, 100));
     QCOMPARE(program.Label("Label2")->text(), QStringLiteral("new second"));
     QCOMPARE(program.Rows(), QStringList({"new second"}));
@@ -225,7 +226,7 @@ void FormWidgetTest::closeWritesThePlaceOnce()
     program.window.show();
     program.window.move(30, 45);
     QVERIFY(program.window.close());
-    QCOMPARE(program.files.Read("ichi.txt"), std::string("675\r\n450\r\n"));
+    QCOMPARE(program.files.Read("ichi.txt"), tests::PositionFile(675, 450));
     QVERIFY(!program.window.HasFailed());
 }
 
@@ -244,14 +245,14 @@ void FormWidgetTest::aFailedRefreshIsReportedAndWritesNothingMore()
 
     program.window.move(30, 45);
     program.window.close();
-    QCOMPARE(program.files.Read("ichi.txt"), std::string("1500\r\n3000\r\n"));
+    QCOMPARE(program.files.Read("ichi.txt"), tests::PositionFile(1500, 3000));
 }
 
 // A place on a monitor that is gone: the window shows on the screen there is, and the place read
 // stays in the file for the monitor's return until the window moves.
 void FormWidgetTest::aPlaceBroughtWithinReachIsWrittenBackUntilTheWindowMoves()
 {
-    const std::string farAway = "150000\r\n150000\r\n";
+    const std::string farAway = tests::PositionFile(150000, 150000);
     Program program;
     program.files.Write("ichi.txt", farAway);
     QVERIFY(program.window.Load());
@@ -268,7 +269,7 @@ void FormWidgetTest::aPlaceBroughtWithinReachIsWrittenBackUntilTheWindowMoves()
     moved.window.show();
     moved.window.move(30, 45);
     QVERIFY(moved.window.close());
-    QCOMPARE(moved.files.Read("ichi.txt"), std::string("675\r\n450\r\n"));
+    QCOMPARE(moved.files.Read("ichi.txt"), tests::PositionFile(675, 450));
 }
 
 // The window system carries places as 16-bit pixels; the Windows build refuses the same ones.

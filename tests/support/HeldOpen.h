@@ -4,7 +4,6 @@
 #include <grp.h>
 #include <poll.h>
 #include <sys/fanotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "ForkedChild.h"
 
 namespace tests {
 
@@ -37,7 +38,7 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
     const pid_t opener = start();
     int held = -1;  // the opener's event, unanswered meanwhile
     std::optional<std::string> tried;
-    pid_t other = -1;
+    std::optional<ForkedChild> other;
     int result[2] = {-1, -1};
     const auto answer = [watch](int descriptor) {
         const fanotify_response response{descriptor, FAN_ALLOW};
@@ -60,8 +61,7 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
                     continue;
                 }
                 held = event->fd;
-                other = ::fork();
-                if (other == 0) {
+                other.emplace([&] {
                     ::alarm(20);
                     const bool unprivileged =
                         ::setgroups(0, nullptr) == 0 && ::setgid(NoGroup) == 0 && ::setuid(Nobody) == 0;
@@ -70,19 +70,19 @@ inline std::string OpenedByNobodyWhileItsMakerWaits(const std::filesystem::path&
                                        : unprivileged  ? std::strerror(errno)
                                                        : "cannot become nobody";
                     (void)!::write(result[1], text, std::strlen(text));
-                    ::_exit(0);
-                }
+                    return 0;
+                });
                 ::close(result[1]);
             }
         }
-        if (other > 0 && ::waitpid(other, nullptr, WNOHANG) == other) {
+        if (other && other->Ended()) {
             char text[256];
             const ssize_t length = ::read(result[0], text, sizeof text);
             tried.emplace(text, length > 0 ? static_cast<std::size_t>(length) : 0);
             ::close(result[0]);
             answer(held);
             held = -1;
-            other = -1;
+            other.reset();
         }
     }
     ::close(watch);  // lets every open that waits go on

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ListRowChange.h"
 #include "platform/FormWindow.h"
 
 namespace tests {
@@ -25,10 +27,11 @@ public:
     }
     void SetListRow(std::int16_t row, std::string_view text) override
     {
-        if (row == static_cast<std::int16_t>(rows.size()))
+        // As the front ends' lists do: a row past the end throws the program's error.
+        if (app::ListRowChange(row, static_cast<long>(rows.size())) == app::RowChange::Append)
             rows.emplace_back(text);
         else
-            rows.at(static_cast<size_t>(row)) = std::string(text);
+            rows[static_cast<std::size_t>(row)] = std::string(text);
         Log("row");
     }
     void SelectListRow(std::int16_t row) override

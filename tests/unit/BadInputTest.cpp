@@ -11,6 +11,7 @@
 #include "BadBytes.h"
 #include "CaseName.h"
 #include "FormOnFiles.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -20,7 +21,7 @@
 namespace {
 
 const std::vector<std::string> Entries = {"one", "two", "three", "four"};
-constexpr const char* GoodPosition = "960\r\n480\r\n";
+const std::string GoodPosition = tests::PositionFile(960, 480);
 
 // The bad data files that a load reads, or else those that it refuses.
 std::vector<tests::BadBytes> BadFiles(bool refused)

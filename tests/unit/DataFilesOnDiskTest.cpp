@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -38,7 +39,7 @@ TEST(DataFilesOnDisk, ReadAndWrittenInADirectoryNamedInJapanese)
     // 4/7(火) and 4/8(水) in code page 932.
     const std::string schedule = "4/7(\x89\xce)\r\n4/8(\x90\x85)\r\n";
     WriteBytes(directory / "nittei.txt", schedule);
-    WriteBytes(directory / "ichi.txt", "960\r\n480\r\n");
+    WriteBytes(directory / "ichi.txt", tests::PositionFile(960, 480));
 
     schedule::ScheduleEntries entries;
     EXPECT_EQ(schedule::ReadSchedule(tests::FilePathOf(directory), entries), 2.0f);

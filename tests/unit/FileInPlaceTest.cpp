@@ -16,6 +16,7 @@
 #include "CaseName.h"
 #include "CasePrinter.h"
 #include "FormOnFiles.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #ifndef _WIN32
@@ -98,9 +99,9 @@ TEST_P(FileInPlaceTest, StopsTheLoadWithAnErrorThatNamesTheFile)
     const std::string other = file == "nittei.txt" ? "ichi.txt" : "nittei.txt";
     tests::TestDirectory files;
     files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     Put(files, file, c.standing);
-    const std::string otherBytes = files.Read(other);
+    const auto otherBytes = files.Read(other);
     const auto stood = std::filesystem::symlink_status(files.Path() / file).type();
 
     const std::string outcome = AsAnOrdinaryUser(files, [&] {

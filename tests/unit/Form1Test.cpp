@@ -9,6 +9,7 @@
 #include "CaseName.h"
 #include "CasePrinter.h"
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -31,7 +32,7 @@ protected:
     }
 
     static constexpr const char* Schedule = "a\r\nb\r\nc\r\n";
-    static constexpr const char* Position = "960\r\n480\r\n";
+    static inline const std::string Position = tests::PositionFile(960, 480);
 
     tests::TestDirectory files;
     tests::FixedDirectory directory;
@@ -101,7 +102,7 @@ TEST_F(Form1Test, ARefreshSavesThePlaceThenReloadsWhereTheWindowStands)
     window.left = -150;
     files.Write("nittei.txt", "x\r\ny\r\n");
     form.Label2_DblClick();
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
     EXPECT_EQ(window.top, 600);
     EXPECT_EQ(window.left, -150);
     EXPECT_EQ(window.todayLine, "y");
@@ -116,7 +117,7 @@ TEST_F(Form1Test, ACloseSavesThePlaceAndLetsTheCloseGoAhead)
     std::int16_t cancel = 1;
     form.Form_Unload(cancel);
     EXPECT_EQ(cancel, 0);
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
 }
 
 // ichi.txt puts the window at pixel 64/32, which no monitor shows now: the reach brings it to 20/10.
@@ -127,15 +128,15 @@ TEST_F(Form1Test, APlaceBroughtWithinReachIsKeptForItsMonitorUntilTheWindowMoves
     ASSERT_EQ(window.Place().Top, 300);
 
     form.Label2_DblClick();
-    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n") << "a refresh writes back the place read";
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(960, 480)) << "a refresh writes back the place read";
     EXPECT_EQ(window.pixels, (platform::PixelPlace{20, 10})) << "and the window stays";
     std::int16_t cancel = 1;
     form.Form_Unload(cancel);
-    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n") << "so does a close";
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(960, 480)) << "so does a close";
 
     window.StandAt({21, 10});
     form.Form_Unload(cancel);
-    EXPECT_EQ(files.Read("ichi.txt"), "315\r\n150\r\n") << "once moved, the window's place";
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(315, 150)) << "once moved, the window's place";
 }
 
 TEST_F(Form1Test, TheCloseGoesAheadWhenUnloadLetsItOrAfterAFailure)
@@ -157,7 +158,7 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
     window.top = 600;
     window.calls.clear();
     EXPECT_THAT([&] { form.Label2_DblClick(); }, tests::Raises(tests::IsError(platform::ErrorKind::FileNotFound)));
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n480\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, 480));
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(form.HasFailed());
 
@@ -166,7 +167,7 @@ TEST_F(Form1Test, AfterAFailedRefreshNoHandlerRuns)
     std::int16_t cancel = 1;
     form.Form_Unload(cancel);
     form.Label2_DblClick();
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n480\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, 480));
     EXPECT_TRUE(window.calls.empty());
 }
 

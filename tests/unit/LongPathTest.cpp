@@ -11,6 +11,7 @@
 #include "CaseName.h"
 #include "CasePrinter.h"
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "placement/ReadPosition.h"
@@ -131,7 +132,7 @@ TEST(LongPathTest, ASaveInAFolderLongerThanTheLimitIsReadBack)
 {
     tests::TestDirectory files;
     const LongFolder folder(files.Path(), 300);
-    folder.Write(L"ichi.txt", "960\r\n480\r\n");
+    folder.Write(L"ichi.txt", tests::PositionFile(960, 480));
     tests::RecordingWindow window;
     window.top = 1500;
     window.left = 3000;

@@ -13,9 +13,9 @@
 
 #include "CaseName.h"
 #include "CasePrinter.h"
+#include "ForkedChild.h"
 #include "NumberedLines.h"
 #include "TestFiles.h"
-#include "WaitForChild.h"
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
@@ -75,18 +75,15 @@ enum class Outcome { AsExpected, OtherValues, NoError, ProgramError, AnotherErro
 template <typename Child>
 std::string WithinMemory(rlim_t room, Child child)
 {
-    const pid_t pid = fork();
-    if (pid < 0)
-        return "no child process";
-    if (pid == 0) {
+    tests::ForkedChild limited([&] {
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room;
         const rlimit space{limit, limit};
         setrlimit(RLIMIT_AS, &space);
-        _exit(static_cast<int>(child()));
-    }
-    const int status = tests::WaitForChild(pid);
+        return static_cast<int>(child());
+    });
+    const int status = limited.Wait();
     if (!WIFEXITED(status))
         return "a signal";
     switch (static_cast<Outcome>(WEXITSTATUS(status))) {

@@ -18,13 +18,14 @@
 
 #include "CaseName.h"
 #include "CasePrinter.h"
+#include "ForkedChild.h"
 #include "FormOnFiles.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
-#include "WaitForChild.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
@@ -37,7 +38,7 @@ namespace {
 
 using tests::PrintTo;
 
-constexpr const char* OldPosition = "960\r\n480\r\n";
+const std::string OldPosition = tests::PositionFile(960, 480);
 // What a save that the folder forbids adds to its message.
 const std::string FolderAdvice =
     "\nThe program writes its files beside itself: it must stand in a folder that you may write.";
@@ -224,9 +225,7 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
     const tests::FixedDirectory directory(files.Path());
 
     for (int attempt = 0; attempt < 40; ++attempt) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        tests::ForkedChild child([&]() -> int {
             alarm(10);
             tests::RecordingWindow window;
             for (int save = 0;; ++save) {
@@ -234,13 +233,14 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
                 window.left = save % 2 ? -150 : 480;
                 placement::SavePosition(window, directory);
             }
-        }
+        });
         usleep(static_cast<useconds_t>(attempt * 250));
-        kill(child, SIGKILL);
-        const int status = tests::WaitForChild(child);
+        kill(child.Pid(), SIGKILL);
+        const int status = child.Wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "attempt " << attempt;
-        const std::string saved = files.Read("ichi.txt");
-        EXPECT_TRUE(saved == OldPosition || saved == "600\r\n-150\r\n") << "attempt " << attempt << ": " << saved;
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
+        EXPECT_TRUE(saved == OldPosition || saved == tests::PositionFile(600, -150))
+            << "attempt " << attempt << ": " << saved;
     }
 
     // What a kill left behind is no hindrance to the next save, which removes it.
@@ -248,7 +248,7 @@ TEST(SaveFault, AKillInTheMiddleOfASaveLeavesAWholeFile)
     window.top = 30;
     window.left = 45;
     placement::SavePosition(window, directory);
-    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(30, 45));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 

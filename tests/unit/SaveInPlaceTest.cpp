@@ -22,10 +22,11 @@
 #include "CaseName.h"
 #include "CasePrinter.h"
 #include "FakeHost.h"
+#include "ForkedChild.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
-#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
@@ -37,8 +38,8 @@ namespace {
 
 using tests::PrintTo;
 
-constexpr const char* OldPosition = "960\r\n480\r\n";
-constexpr const char* NewPosition = "600\r\n-150\r\n";
+const std::string OldPosition = tests::PositionFile(960, 480);
+const std::string NewPosition = tests::PositionFile(600, -150);
 constexpr const char* Elsewhere = "elsewhere's own bytes\r\n";
 
 // The program's folder, and another folder with a file of its own that links may lead to; the
@@ -82,19 +83,12 @@ const std::string LongName = std::string(30, 'n') + [] {
 }() + ".txt";
 const std::string LongNameStem = std::string(30, 'n');
 
-std::string TemporaryName(unsigned long process, int attempt = 0)
-{
-    return "ichi.txt." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
-}
-
 // A process id that ran once and runs no more.
 unsigned long EndedProcess()
 {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    tests::WaitForChild(child);
-    return static_cast<unsigned long>(child);
+    tests::ForkedChild child([] { return 0; });
+    child.Wait();
+    return static_cast<unsigned long>(child.Pid());
 }
 
 std::string Bytes(const fs::path& file)
@@ -160,15 +154,16 @@ const StandingCase StandingCases[] = {
          EXPECT_FALSE(fs::exists(f.other.Path() / "gone.txt")) << "expected nothing made where the link leads";
      }},
     {"AFileThatAKilledSaveOfThisProcessIdLeft",
-     [](const Folders& f) { f.program.Write(TemporaryName(static_cast<unsigned long>(getpid())), "9"); }, nullptr,
+     [](const Folders& f) { f.program.Write(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())), "9"); },
+     nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_FALSE(fs::exists(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
+         EXPECT_FALSE(fs::exists(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))));
      }},
     {"AFileThatAKilledSaveOfAnEndedProcessLeft",
      [](const Folders& f) {
-         f.program.Write(TemporaryName(EndedProcess(), 3), "9");
-         f.program.Write(TemporaryName(getppid()), "9");
+         f.program.Write(tests::EarlierTemporaryName(EndedProcess(), 3), "9");
+         f.program.Write(tests::EarlierTemporaryName(getppid()), "9");
          f.program.Write("ichi.txt.0123456789abcdef.tmp", "9");
      },
      nullptr,
@@ -176,26 +171,28 @@ const StandingCase StandingCases[] = {
          SavedInPlace(f);
          EXPECT_EQ(tests::TemporaryFiles(f.program.Path()), std::vector<std::string>{});
      }},
-    {"TheFileOfASaveOfARunningCopy", HeldAt(TemporaryName(getppid()), F_OFD_SETLK), nullptr,
+    {"TheFileOfASaveOfARunningCopy", HeldAt(tests::EarlierTemporaryName(getppid()), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(getppid()))), "9") << "expected another copy's file to stay";
+         EXPECT_EQ(Bytes(f.File(tests::EarlierTemporaryName(getppid()))), "9")
+             << "expected another copy's file to stay";
      }},
     {"TheFileOfASaveOfARunningCopyOfThisVersion", HeldAt("ichi.txt.fedcba9876543210.tmp", F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          EXPECT_EQ(Bytes(f.File("ichi.txt.fedcba9876543210.tmp")), "9") << "expected another copy's file to stay";
      }},
-    {"TheFileOfASaveOfAWindowsCopyUnderWine", HeldAt(TemporaryName(4294967292u, 1), F_SETLK), nullptr,
+    {"TheFileOfASaveOfAWindowsCopyUnderWine", HeldAt(tests::EarlierTemporaryName(4294967292u, 1), F_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(4294967292u, 1))), "9") << "expected another copy's file to stay";
+         EXPECT_EQ(Bytes(f.File(tests::EarlierTemporaryName(4294967292u, 1))), "9")
+             << "expected another copy's file to stay";
      }},
     {"TheFileOfACopyOfTheSameIdInAnotherPidNamespace",
-     HeldAt(TemporaryName(static_cast<unsigned long>(getpid())), F_OFD_SETLK), nullptr,
+     HeldAt(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())), F_OFD_SETLK), nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_EQ(Bytes(f.File(TemporaryName(static_cast<unsigned long>(getpid())))), "9")
+         EXPECT_EQ(Bytes(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))), "9")
              << "expected another copy's file to stay";
      }},
     {"AFileOfAnotherNameAtATemporaryName",
@@ -223,30 +220,32 @@ const StandingCase StandingCases[] = {
     {"ALinkToAFileOfALongName",
      [](const Folders& f) {
          f.other.Write(LongName, OldPosition);
-         f.other.Write(LongNameStem + ".77.0.tmp", "9");
+         f.other.Write(tests::EarlierTemporaryName(77, 0, LongNameStem), "9");
          fs::remove(f.File("ichi.txt"));
          fs::create_symlink(f.other.Path() / LongName, f.File("ichi.txt"));
      },
      nullptr,
      [](const Folders& f) {
          EXPECT_EQ(Bytes(f.other.Path() / LongName), NewPosition);
-         EXPECT_FALSE(fs::exists(f.other.Path() / (LongNameStem + ".77.0.tmp"))) << "expected the leftover removed";
-         EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), LongNameStem), std::vector<std::string>{});
+         EXPECT_FALSE(fs::exists(f.other.Path() / tests::EarlierTemporaryName(77, 0, LongNameStem)))
+             << "expected the leftover removed";
+         EXPECT_EQ(tests::TemporaryFiles(f.other.Path(), LongName), std::vector<std::string>{});
      }},
     {"ALinkToAFileElsewhereAtTheTemporaryNames",
      [](const Folders& f) {
-         LinkToElsewhereAt(TemporaryName(static_cast<unsigned long>(getpid())))(f);
-         LinkToElsewhereAt(TemporaryName(EndedProcess()))(f);
+         LinkToElsewhereAt(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))(f);
+         LinkToElsewhereAt(tests::EarlierTemporaryName(EndedProcess()))(f);
      },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
          ElsewhereUntouched(f);
-         EXPECT_TRUE(fs::is_symlink(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
+         EXPECT_TRUE(fs::is_symlink(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))));
      }},
     {"ADanglingLinkAtTheTemporaryName",
      [](const Folders& f) {
-         fs::create_symlink(f.other.Path() / "gone.txt", f.File(TemporaryName(static_cast<unsigned long>(getpid()))));
+         fs::create_symlink(f.other.Path() / "gone.txt",
+                            f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid()))));
      },
      nullptr,
      [](const Folders& f) {
@@ -255,16 +254,18 @@ const StandingCase StandingCases[] = {
      }},
     {"EveryNameThatTheProcessIdForetells",
      [](const Folders& f) {
-         for (int attempt = 0; attempt < 8; ++attempt)
-             fs::create_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid()), attempt)));
+         for (int attempt = 0; attempt < tests::EarlierTemporaryNameAttempts; ++attempt)
+             fs::create_directory(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid()), attempt)));
      },
      nullptr, SavedInPlace},
     {"ADirectoryAtTheTemporaryName",
-     [](const Folders& f) { fs::create_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid())))); },
+     [](const Folders& f) {
+         fs::create_directory(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid()))));
+     },
      nullptr,
      [](const Folders& f) {
          SavedInPlace(f);
-         EXPECT_TRUE(fs::is_directory(f.File(TemporaryName(static_cast<unsigned long>(getpid())))));
+         EXPECT_TRUE(fs::is_directory(f.File(tests::EarlierTemporaryName(static_cast<unsigned long>(getpid())))));
      }},
 };
 
@@ -331,18 +332,13 @@ TEST_P(SaveInPlaceRefusalTest, FailsWithAnErrorThatNamesThePositionFileAndLeaves
 INSTANTIATE_TEST_SUITE_P(Standing, SaveInPlaceRefusalTest, testing::ValuesIn(Standings(true)), tests::CaseName());
 
 // Runs `save` as the first process of a PID namespace of its own, where its id is 1 as in every
-// other such namespace, and ends with its status; as itself where namespaces cannot be made.
-void InNamespace(bool ownNamespace, const std::function<int()>& save)
+// other such namespace, and gives its status; as itself where namespaces cannot be made.
+int InNamespace(bool ownNamespace, const std::function<int()>& save)
 {
     if (!ownNamespace || unshare(CLONE_NEWPID) != 0)
-        _exit(save());
-    const pid_t first = fork();
-    if (first == 0)
-        _exit(save());
-    int status = 0;
-    while (waitpid(first, &status, 0) < 0 && errno == EINTR) {
-    }
-    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 2);
+        return save();
+    const int status = tests::ForkedChild(save).Wait();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
 }
 
 // Two copies close at the same moment, round after round, as processes of one system or each
@@ -369,22 +365,20 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
     tests::TestDirectory files;
     files.Write("ichi.txt", OldPosition);
     const tests::FixedDirectory directory(files.Path());
-    const std::string places[] = {"1500\r\n3000\r\n", "-45\r\n15\r\n"};
+    const std::string places[] = {tests::PositionFile(1500, 3000), tests::PositionFile(-45, 15)};
 
     for (int round = 0; round < 200; ++round) {
         int start[2];
         ASSERT_EQ(pipe(start), 0);
-        pid_t copies[2];
+        std::vector<tests::ForkedChild> copies;
         for (int copy = 0; copy < 2; ++copy) {
-            copies[copy] = fork();
-            ASSERT_GE(copies[copy], 0);
-            if (copies[copy] == 0) {
+            copies.emplace_back([&] {
                 alarm(10);
                 close(start[1]);
                 char go;
                 while (read(start[0], &go, 1) < 0 && errno == EINTR) {
                 }
-                InNamespace(ownNamespaces, [&] {
+                return InNamespace(ownNamespaces, [&] {
                     tests::RecordingWindow window;
                     window.top = copy == 0 ? 1500 : -45;
                     window.left = copy == 0 ? 3000 : 15;
@@ -396,15 +390,15 @@ TEST_P(SaveTogether, TwoCopiesSavingAtOnceBothSucceedWhole)
                         return 1;
                     }
                 });
-            }
+            });
         }
         close(start[0]);
         close(start[1]);  // both copies go at once
-        for (const pid_t copy : copies) {
-            const int status = tests::WaitForChild(copy);
+        for (tests::ForkedChild& copy : copies) {
+            const int status = copy.Wait();
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
-        const std::string saved = files.Read("ichi.txt");
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
         ASSERT_TRUE(saved == places[0] || saved == places[1]) << "round " << round << ": " << saved;
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }
@@ -422,14 +416,12 @@ TEST(SaveOnAMountPoint, AFileMountedAtThePositionFileIsWrittenInPlace)
     Folders f;
     f.program.Write("ichi.txt", OldPosition);
     f.other.Write("mounted.txt", "1234567890\r\n1234567890\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    tests::ForkedChild child([&] {
         alarm(10);
         // A mount namespace of the test's own, whose mounts no one else sees and which go with it.
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount((f.other.Path() / "mounted.txt").c_str(), f.File("ichi.txt").c_str(), nullptr, MS_BIND, nullptr) != 0)
-            _exit(77);
+            return 77;
         tests::RecordingWindow window;
         window.top = 600;
         window.left = -150;
@@ -437,11 +429,11 @@ TEST(SaveOnAMountPoint, AFileMountedAtThePositionFileIsWrittenInPlace)
             placement::SavePosition(window, tests::FixedDirectory(f.program.Path()));
         } catch (const platform::ProgramError& error) {
             std::fprintf(stderr, "%s\n", error.what());
-            _exit(1);
+            return 1;
         }
-        _exit(Bytes(f.File("ichi.txt")) == NewPosition ? 0 : 2);
-    }
-    const int status = tests::WaitForChild(child);
+        return Bytes(f.File("ichi.txt")) == NewPosition ? 0 : 2;
+    });
+    const int status = child.Wait();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "cannot mount in a namespace of its own here";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;

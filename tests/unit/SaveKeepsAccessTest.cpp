@@ -21,11 +21,12 @@
 #include "CasePrinter.h"
 #include "FakeHost.h"
 #include "FileAccess.h"
+#include "ForkedChild.h"
 #include "HeldOpen.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
-#include "WaitForChild.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
 
@@ -81,7 +82,7 @@ TEST_P(SaveKeepsAccessTest, TheNewFileHasTheOldOnesModeGroupAndOwner)
         GTEST_SKIP() << "only root may give files to other users";
     const AccessCase& c = GetParam();
     tests::TestDirectory files;
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     const fs::path file = files.Path() / "ichi.txt";
     ASSERT_EQ(chown(file.c_str(), c.owner, c.group), 0);
     ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
@@ -90,7 +91,7 @@ TEST_P(SaveKeepsAccessTest, TheNewFileHasTheOldOnesModeGroupAndOwner)
 
     struct stat status;
     ASSERT_EQ(stat(file.c_str(), &status), 0);
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
     EXPECT_EQ(status.st_mode & 07777, c.mode);
     EXPECT_EQ(status.st_uid, c.owner);
     EXPECT_EQ(status.st_gid, c.group);
@@ -106,7 +107,7 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
     if (geteuid() != 0)
         GTEST_SKIP() << "needs a file of another user than the one who saves";
     tests::TestDirectory files;
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     const fs::path file = files.Path() / "ichi.txt";
     ASSERT_EQ(chown(file.c_str(), 0, NoGroup), 0);
     ASSERT_EQ(chmod(file.c_str(), 0662), 0);
@@ -123,7 +124,7 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserIsStillReplacedByAUserWhoMayWriteIt)
     });
 
     EXPECT_EQ(outcome, "saved");
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
     struct stat status;
     ASSERT_EQ(stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0662u);
@@ -139,7 +140,7 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserInAStickyFolderIsRefusedWithItsCause)
     if (geteuid() != 0)
         GTEST_SKIP() << "needs a file of another user than the one who saves";
     tests::TestDirectory files;
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     const fs::path file = files.Path() / "ichi.txt";
     ASSERT_EQ(chmod(file.c_str(), 0666), 0);
     ASSERT_EQ(chmod(files.Path().c_str(), 01777), 0);
@@ -149,7 +150,7 @@ TEST(SaveKeepsAccess, AFileOfAnotherUserInAStickyFolderIsRefusedWithItsCause)
         "The file belongs to another user, and its folder lets only a file's owner replace it\nFile: " + file.string() +
             "\nThe program replaces it at every close, so it must be yours: have its owner remove it and put a "
             "copy of your own in its place, or keep the program in a folder of your own.");
-    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(960, 480));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
@@ -172,13 +173,13 @@ TEST_P(SaveKeepsModeTest, AUserSavingTheirOwnFileKeepsEveryBitOfItsMode)
 {
     const mode_t mode = GetParam().mode;
     tests::TestDirectory files;
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     const fs::path file = files.Path() / "ichi.txt";
     tests::GiveToUnprivilegedUser(files.Path());
     ASSERT_EQ(chmod(file.c_str(), mode), 0);
 
     EXPECT_EQ(SaveUnprivileged(files.Path()), "saved");
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
     struct stat status;
     ASSERT_EQ(stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, mode);
@@ -212,7 +213,7 @@ TEST_P(SaveKeepsAclTest, TheNewFileHasTheOldOnesAclAndAttributes)
     if (c.folderAcl) {
         ASSERT_EQ(tests::CommandOutput("setfacl -d -m " + std::string(c.folderAcl) + " " + files.Path().string()), "");
     }
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     ASSERT_EQ(tests::CommandOutput("setfacl -b " + file.string()), "");
     ASSERT_EQ(chmod(file.c_str(), 0640), 0);
     if (c.fileAcl) {
@@ -224,7 +225,7 @@ TEST_P(SaveKeepsAclTest, TheNewFileHasTheOldOnesAclAndAttributes)
 
     Save(files.Path());
 
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
     EXPECT_EQ(tests::AclOf(file), acl);
     EXPECT_EQ(tests::AttributeOf(file, "user.origin"), "home");
     EXPECT_EQ(tests::AttributeOf(file, "user.flag"), "");
@@ -240,30 +241,29 @@ TEST(SaveKeepsAccess, AnotherUserCannotOpenTheNewFileBeforeItHasTheOldOnesAccess
     if (geteuid() != 0)
         GTEST_SKIP() << "needs another user, and fanotify";
     tests::TestDirectory files;
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     ASSERT_EQ(chmod((files.Path() / "ichi.txt").c_str(), 0600), 0);
-    pid_t saver = -1;
+    std::optional<tests::ForkedChild> saver;
 
     const std::string tried = tests::OpenedByNobodyWhileItsMakerWaits(files.Path(), [&] {
-        saver = fork();
-        if (saver == 0) {
+        saver.emplace([&] {
             alarm(20);
             umask(022);
             try {
                 Save(files.Path());
-                _exit(0);
+                return 0;
             } catch (const platform::ProgramError&) {
-                _exit(1);
+                return 1;
             }
-        }
-        return saver;
+        });
+        return saver->Pid();
     });
-    ASSERT_GT(saver, 0);
-    const int status = tests::WaitForChild(saver);
+    ASSERT_TRUE(saver);
+    const int status = saver->Wait();
 
     EXPECT_EQ(tried, "Permission denied");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(files.Read("ichi.txt"), "600\r\n-150\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(600, -150));
 }
 
 }  // namespace

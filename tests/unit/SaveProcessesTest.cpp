@@ -13,14 +13,16 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "RecordingWindow.h"
+#include "StartedProgram.h"
 #include "TestFiles.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
 
 namespace {
 
-constexpr const char* OldPosition = "960\r\n480\r\n";
+const std::string OldPosition = tests::PositionFile(960, 480);
 
 // The helper program that saves as a copy of the program does, built beside this test program.
 std::wstring SaveCopyProgram()
@@ -32,48 +34,13 @@ std::wstring SaveCopyProgram()
 
 // A copy that saves the place (top, 15) into `directory`: once when `event` is set, or, with no
 // event, again and again until it is ended.
-class Copy {
-public:
-    Copy(const std::wstring& directory, const std::wstring& top, const std::wstring& event = L"")
-    {
-        std::wstring command = L"\"" + SaveCopyProgram() + L"\" \"" + directory + L"\" " + top;
-        if (!event.empty())
-            command += L" " + event;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ =
-            CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_);
-    }
-    ~Copy()
-    {
-        if (!started_)
-            return;
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
-    }
-    Copy(const Copy&) = delete;
-    Copy& operator=(const Copy&) = delete;
-
-    bool Started() const { return started_; }
-    DWORD WaitForExit()
-    {
-        WaitForSingleObject(process_.hProcess, 30000);
-        DWORD status = STILL_ACTIVE;
-        GetExitCodeProcess(process_.hProcess, &status);
-        return status;
-    }
-    void Kill()
-    {
-        TerminateProcess(process_.hProcess, 9);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-    }
-
-private:
-    PROCESS_INFORMATION process_{};
-    bool started_ = false;
-};
+tests::StartedProgram StartCopy(const std::wstring& directory, const std::wstring& top, const std::wstring& event = L"")
+{
+    std::wstring arguments = L"\"" + directory + L"\" " + top;
+    if (!event.empty())
+        arguments += L" " + event;
+    return tests::StartedProgram(SaveCopyProgram(), arguments);
+}
 
 TEST(SaveProcesses, TwoCopiesSavingAtOnceBothSucceedWhole)
 {
@@ -85,17 +52,17 @@ TEST(SaveProcesses, TwoCopiesSavingAtOnceBothSucceedWhole)
             L"BrimselSaveTogether-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(round);
         const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
         ASSERT_NE(go, nullptr);
-        Copy first(directory, L"1500", event);
-        Copy second(directory, L"-45", event);
-        ASSERT_TRUE(first.Started() && second.Started());
+        tests::StartedProgram first = StartCopy(directory, L"1500", event);
+        tests::StartedProgram second = StartCopy(directory, L"-45", event);
         // Both copies are up and waiting once they have loaded; the event lets them go at once.
         Sleep(200);
         SetEvent(go);
-        EXPECT_EQ(first.WaitForExit(), 0u) << "round " << round;
-        EXPECT_EQ(second.WaitForExit(), 0u) << "round " << round;
+        EXPECT_EQ(first.WaitForExit(30000), 0u) << "round " << round;
+        EXPECT_EQ(second.WaitForExit(30000), 0u) << "round " << round;
         CloseHandle(go);
-        const std::string saved = files.Read("ichi.txt");
-        ASSERT_TRUE(saved == "1500\r\n15\r\n" || saved == "-45\r\n15\r\n") << "round " << round << ": " << saved;
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
+        ASSERT_TRUE(saved == tests::PositionFile(1500, 15) || saved == tests::PositionFile(-45, 15))
+            << "round " << round << ": " << saved;
         ASSERT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{}) << "round " << round;
     }
 }
@@ -105,18 +72,18 @@ TEST(SaveProcesses, KilledSavesLeaveNothingAfterTheNextSave)
     tests::TestDirectory files;
     files.Write("ichi.txt", OldPosition);
     for (int attempt = 0; attempt < 10; ++attempt) {
-        Copy saver(files.Path().wstring(), L"600");
-        ASSERT_TRUE(saver.Started());
+        tests::StartedProgram saver = StartCopy(files.Path().wstring(), L"600");
         Sleep(static_cast<DWORD>(150 + attempt * 7));
-        saver.Kill();
-        const std::string saved = files.Read("ichi.txt");
-        EXPECT_TRUE(saved == OldPosition || saved == "600\r\n15\r\n") << "attempt " << attempt << ": " << saved;
+        saver.Kill(9);
+        const std::string saved = files.Read("ichi.txt").value_or("(missing)");
+        EXPECT_TRUE(saved == OldPosition || saved == tests::PositionFile(600, 15))
+            << "attempt " << attempt << ": " << saved;
     }
     tests::RecordingWindow window;
     window.top = 30;
     window.left = 45;
     placement::SavePosition(window, tests::FixedDirectory(files.Path()));
-    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(30, 45));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 
@@ -144,7 +111,7 @@ TEST(SaveProcesses, ASaveLeavesTheLockedFileOfAnotherAndRemovesTheLeftover)
     placement::SavePosition(window, tests::FixedDirectory(files.Path()));
     CloseHandle(held);
 
-    EXPECT_EQ(files.Read("ichi.txt"), "30\r\n45\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(30, 45));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{"ichi.txt.2.0.tmp"});
 }
 

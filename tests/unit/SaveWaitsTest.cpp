@@ -13,6 +13,7 @@
 #include "CaseName.h"
 #include "CasePrinter.h"
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "ProgramErrorMatcher.h"
 #include "RecordingWindow.h"
 #include "TestFiles.h"
@@ -101,7 +102,7 @@ TEST(SaveWaitsTest, ALockKeptPastTheDeadlineIsGivenUpAtTheDeadline)
 TEST(SaveWaitsTest, AReadOnlyFileIsReportedAsSuchWithItsRemedy)
 {
     tests::TestDirectory files;
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     const std::wstring name = (files.Path() / "ichi.txt").wstring();
     ASSERT_TRUE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY));
     tests::RecordingWindow window;
@@ -112,7 +113,7 @@ TEST(SaveWaitsTest, AReadOnlyFileIsReportedAsSuchWithItsRemedy)
                     tests::IsError(platform::ErrorKind::ReadOnlyFile, tests::FilePathOf(files.Path() / "ichi.txt")),
                     testing::Property("Detail", &platform::ProgramError::Detail, remedy))));
     SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(files.Read("ichi.txt"), "960\r\n480\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(960, 480));
     EXPECT_EQ(tests::TemporaryFiles(files.Path()), std::vector<std::string>{});
 }
 

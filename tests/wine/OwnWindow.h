@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "FakeHost.h"
+#include "PositionBytes.h"
 #include "TestFiles.h"
 #include "frontend/win32/MainWindow.h"
 
@@ -16,7 +17,7 @@ namespace winetests {
 
 // A day of the season, which the schedule's first entry is.
 inline constexpr std::chrono::year_month_day May1{std::chrono::year(2009), std::chrono::May, std::chrono::day(1)};
-inline constexpr char DefaultPosition[] = "960\r\n480\r\n";
+inline const std::string DefaultPosition = tests::PositionFile(960, 480);
 
 // The program's main window, built in this process from the files of a test directory, as the
 // program builds it.

@@ -1,7 +1,5 @@
 #include "ProgramRun.h"
 
-#include <stdexcept>
-
 #include "frontend/win32/MainWindowClass.h"
 
 namespace winetests {
@@ -46,35 +44,21 @@ ProgramRun::ProgramRun(const tests::TestDirectory& files, WORD showCommand)
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
     const HANDLE errors = CreateFileW((work_.Path() / "errors.txt").wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                       &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
-    startup.wShowWindow = showCommand;
-    startup.hStdError = errors;
-    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-    const bool started = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, files.Path().wstring().c_str(), &startup, &process_);
-    CloseHandle(errors);
-    if (!started)
-        throw std::runtime_error("cannot start " + program.string());
-}
-
-ProgramRun::~ProgramRun()
-{
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 99);
-        WaitForSingleObject(process_.hProcess, 10000);
+    try {
+        process_.emplace(program, L"", tests::StartedProgram::Options{files.Path(), errors, showCommand});
+    } catch (...) {
+        CloseHandle(errors);
+        throw;
     }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+    CloseHandle(errors);
 }
 
 HWND ProgramRun::Window()
 {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (const HWND window = WindowOfProcess(process_.dwProcessId, win32ui::MainWindowClass))
+        if (const HWND window = WindowOfProcess(process_->Id(), win32ui::MainWindowClass))
             return window;
-        if (WaitForSingleObject(process_.hProcess, 10) != WAIT_TIMEOUT)
+        if (process_->WaitForExit(10))
             return nullptr;
     }
     return nullptr;
@@ -82,21 +66,17 @@ HWND ProgramRun::Window()
 
 std::optional<DWORD> ProgramRun::WaitForExit(DWORD milliseconds)
 {
-    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0)
-        return std::nullopt;
-    DWORD status = 0;
-    GetExitCodeProcess(process_.hProcess, &status);
-    return status;
+    return process_->WaitForExit(milliseconds);
 }
 
 bool ProgramRun::ShowsABox() const
 {
-    return WindowOfProcess(process_.dwProcessId, L"#32770") != nullptr;
+    return WindowOfProcess(process_->Id(), L"#32770") != nullptr;
 }
 
 std::string ProgramRun::ErrorOutput() const
 {
-    return work_.Read("errors.txt");
+    return work_.Read("errors.txt").value_or("");
 }
 
 }  // namespace winetests

@@ -5,6 +5,7 @@
 #include <string>
 #include <windows.h>
 
+#include "StartedProgram.h"
 #include "TestFiles.h"
 
 namespace winetests {
@@ -19,7 +20,6 @@ extern std::filesystem::path programFile;
 class ProgramRun {
 public:
     ProgramRun(const tests::TestDirectory& files, WORD showCommand);
-    ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -33,7 +33,7 @@ public:
 
 private:
     tests::TestDirectory work_;
-    PROCESS_INFORMATION process_ = {};
+    std::optional<tests::StartedProgram> process_;
 };
 
 }  // namespace winetests

@@ -8,6 +8,7 @@
 #include <vector>
 #include <windows.h>
 
+#include "PositionBytes.h"
 #include "ProgramRun.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CasePrinter.h"
@@ -25,7 +26,7 @@ constexpr UINT Prompt = 5000;
 void WriteProgramFiles(const tests::TestDirectory& files)
 {
     files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "3000\r\n4500\r\n");
+    files.Write("ichi.txt", tests::PositionFile(3000, 4500));
 }
 
 struct SessionEnd {
@@ -74,7 +75,7 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
         EXPECT_NE(program.ErrorOutput().find("ichi.txt"), std::string::npos)
             << "expected the failure on the error stream: " << program.ErrorOutput();
     } else {
-        EXPECT_EQ(files.Read("ichi.txt"), "1500\r\n2250\r\n") << "top 100, left 150 pixels in twips";
+        EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(1500, 2250)) << "top 100, left 150 pixels in twips";
         EXPECT_EQ(program.ErrorOutput(), "");
     }
 
@@ -84,11 +85,11 @@ TEST_P(SessionEndTest, ThePlaceIsSavedOnceWithoutABoxAndTheRestartManagerEndsThe
     }
     // Windows would end the process now; a close that comes first saves nothing more.
     if (!end.SaveFails)
-        files.Write("ichi.txt", "15\r\n30\r\n");
+        files.Write("ichi.txt", tests::PositionFile(15, 30));
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(Prompt), end.SaveFails ? 1u : 0u);
     if (!end.SaveFails) {
-        EXPECT_EQ(files.Read("ichi.txt"), "15\r\n30\r\n") << "expected the place saved once";
+        EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(15, 30)) << "expected the place saved once";
     }
 }
 
@@ -126,7 +127,7 @@ TEST_P(CancelledSessionEndTest, TheNextCloseSavesWhereTheWindowThenStands)
     SetWindowPos(window, nullptr, 150, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(Prompt), 0u);
-    EXPECT_EQ(files.Read("ichi.txt"), "1500\r\n2250\r\n") << "top 100, left 150 pixels in twips";
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(1500, 2250)) << "top 100, left 150 pixels in twips";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, CancelledSessionEndTest, testing::ValuesIn(CancelledEnds), tests::CaseName());

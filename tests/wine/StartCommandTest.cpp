@@ -4,6 +4,7 @@
 #include <string>
 #include <windows.h>
 
+#include "PositionBytes.h"
 #include "ProgramRun.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CasePrinter.h"
@@ -33,7 +34,7 @@ TEST_P(StartCommandTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
 {
     tests::TestDirectory files;
     files.Write("nittei.txt", "a\r\nb\r\n");
-    files.Write("ichi.txt", "3000\r\n4500\r\n");
+    files.Write("ichi.txt", tests::PositionFile(3000, 4500));
     ProgramRun program(files, GetParam().ShowCommand);
     const HWND window = program.Window();
     ASSERT_NE(window, nullptr) << program.ErrorOutput();
@@ -48,7 +49,7 @@ TEST_P(StartCommandTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(5000), 0u);
-    EXPECT_EQ(files.Read("ichi.txt"), "3000\r\n4500\r\n");
+    EXPECT_EQ(files.Read("ichi.txt"), tests::PositionFile(3000, 4500));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartCommandTest, testing::ValuesIn(StartCommands), tests::CaseName());

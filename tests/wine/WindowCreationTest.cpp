@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "OwnWindow.h"
+#include "PositionBytes.h"
 #include "app/WindowDescription.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MainWindowClass.h"
@@ -106,7 +107,7 @@ TEST_P(WindowCreationTest, AWindowTheSystemCannotMakeIsNamedAndNothingOfItStays)
     const Refusal& refusal = GetParam();
     tests::TestDirectory files;
     files.Write("nittei.txt", "a\r\n");
-    files.Write("ichi.txt", "960\r\n480\r\n");
+    files.Write("ichi.txt", tests::PositionFile(960, 480));
     const tests::FixedClock clock(May1);
     const tests::FixedDirectory directory(files.Path());
     const HINSTANCE instance = GetModuleHandleW(nullptr);

@@ -9,6 +9,7 @@
 #include "OwnWindow.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CasePrinter.h"
+#include "tests/support/PositionBytes.h"
 
 namespace winetests {
 namespace {
@@ -60,15 +61,15 @@ TEST_P(StateEndTest, SavesThePlaceItIsRestoredToOnceAndTheNextStartOpensThere)
     if (GetParam().EndOfSession) {
         SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
         SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-        EXPECT_EQ(Directory().Read("ichi.txt"), "3000\r\n4500\r\n") << "the end of the session";
+        EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(3000, 4500)) << "the end of the session";
         // What a second save would overwrite.
-        Directory().Write("ichi.txt", "15\r\n30\r\n");
+        Directory().Write("ichi.txt", tests::PositionFile(15, 30));
         SendMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(Directory().Read("ichi.txt"), "15\r\n30\r\n") << "expected no second save at the close";
-        Directory().Write("ichi.txt", "3000\r\n4500\r\n");
+        EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(15, 30)) << "expected no second save at the close";
+        Directory().Write("ichi.txt", tests::PositionFile(3000, 4500));
     } else {
         SendMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(Directory().Read("ichi.txt"), "3000\r\n4500\r\n") << "top 200, left 300 pixels in twips";
+        EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(3000, 4500)) << "top 200, left 300 pixels in twips";
     }
     EXPECT_FALSE(IsWindow(window)) << "expected the close to go ahead";
 
@@ -98,7 +99,7 @@ class StartStateTest : public ::testing::TestWithParam<StartState> {};
 
 TEST_P(StartStateTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
 {
-    WindowOnFiles files(May1, "3000\r\n4500\r\n");
+    WindowOnFiles files(May1, tests::PositionFile(3000, 4500));
     ASSERT_TRUE(files.Form().Load());
     files.Form().Show(GetParam().ShowCommand);
     HandleMessages();
@@ -112,14 +113,14 @@ TEST_P(StartStateTest, TheWindowOpensAtItsPlaceAndTheCloseKeepsIt)
     EXPECT_EQ(placement.rcNormalPosition.top, 200);
 
     SendMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(files.Files().Read("ichi.txt"), "3000\r\n4500\r\n");
+    EXPECT_EQ(files.Files().Read("ichi.txt"), tests::PositionFile(3000, 4500));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartStateTest, testing::ValuesIn(StartStates), tests::CaseName());
 
 struct Reach {
     const char* Name;
-    const char* Position;  // ichi.txt
+    std::string Position;  // ichi.txt
     // Where the window's outer rectangle of `size` stands on a screen whose only work area is `work`.
     POINT (*Expected)(const RECT& work, SIZE size);
 };
@@ -128,19 +129,19 @@ struct Reach {
 // screen or of another computer is moved whole onto it, and stays in the file until the window
 // moves, so that the window returns to that monitor; a place that it shows is kept exactly.
 const Reach Reaches[] = {
-    {"FarBelowAndRight", "100000\r\n100000\r\n",
+    {"FarBelowAndRight", tests::PositionFile(100000, 100000),
      [](const RECT& work, SIZE size) {
          return POINT{work.right - size.cx, work.bottom - size.cy};
      }},
-    {"FarAboveAndLeft", "-50000\r\n-50000\r\n",
+    {"FarAboveAndLeft", tests::PositionFile(-50000, -50000),
      [](const RECT& work, SIZE) {
          return POINT{work.left, work.top};
      }},
-    {"OnAMonitorRightOfThisOne", "4500\r\n22200\r\n",
+    {"OnAMonitorRightOfThisOne", tests::PositionFile(4500, 22200),
      [](const RECT& work, SIZE size) {
          return POINT{work.right - size.cx, 300};
      }},
-    {"Shown", "4500\r\n6000\r\n",
+    {"Shown", tests::PositionFile(4500, 6000),
      [](const RECT&, SIZE) {
          return POINT{400, 300};
      }},
@@ -174,8 +175,7 @@ TEST_P(ReachTest, TheWindowShowsWhereAUserCanGrabItAndSavesThePlaceReadUntilItMo
 
     MoveTo(window, expected.x + 1, expected.y);
     SendMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(Directory().Read("ichi.txt"),
-              std::to_string(expected.y * 15) + "\r\n" + std::to_string((expected.x + 1) * 15) + "\r\n")
+    EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(expected.y * 15, (expected.x + 1) * 15))
         << "once moved, the window's place";
 }
 
@@ -186,16 +186,16 @@ using WindowPlaceTest = ShownWindowTest<>;
 // 1000 twips is 66.7 pixels: the window stands on pixel 67, which would read back as 1005.
 TEST_F(WindowPlaceTest, APlaceThatIsNoWholePixelIsKeptExactlyAcrossACloseWithoutAMove)
 {
-    ASSERT_NO_FATAL_FAILURE(ShowAnew("1000\r\n1000\r\n"));
+    ASSERT_NO_FATAL_FAILURE(ShowAnew(tests::PositionFile(1000, 1000)));
     SendMessageW(Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(Directory().Read("ichi.txt"), "1000\r\n1000\r\n");
+    EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(1000, 1000));
 }
 
 // In a prefix whose screen is two monitors wide (wine.window.wide-screen): a place on the right
 // half, where a second monitor stands, is kept exactly.
 class WideScreenTest : public ShownWindowTest<> {
 protected:
-    std::string Position() const override { return "4500\r\n22200\r\n"; }
+    std::string Position() const override { return tests::PositionFile(4500, 22200); }
 };
 
 TEST_F(WideScreenTest, APlaceOnTheSecondMonitorIsKeptExactly)
@@ -204,7 +204,7 @@ TEST_F(WideScreenTest, APlaceOnTheSecondMonitorIsKeptExactly)
     EXPECT_EQ(place.x, 1480);
     EXPECT_EQ(place.y, 300);
     SendMessageW(Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(Directory().Read("ichi.txt"), "4500\r\n22200\r\n");
+    EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(4500, 22200));
 }
 
 TEST_F(WindowPlaceTest, AMonitorOfAnotherScaleChangesTheClientAreaAndNotTheSavedPlace)
@@ -238,7 +238,7 @@ TEST_F(WindowPlaceTest, APlaceOnAMonitorOfAnotherScaleIsSavedInTheDesktopsScale)
     EXPECT_EQ(TopLeft(window).y, 300);
     SendMessageW(window, WM_CLOSE, 0, 0);
     // The test's desktop has 96 dots per inch on every monitor: 15 twips a pixel.
-    EXPECT_EQ(Directory().Read("ichi.txt"), "4500\r\n6000\r\n");
+    EXPECT_EQ(Directory().Read("ichi.txt"), tests::PositionFile(4500, 6000));
 }
 
 // What Windows does when a move takes the window onto a monitor of another DPI: it sends the

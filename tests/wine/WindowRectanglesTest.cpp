@@ -165,7 +165,8 @@ TEST_F(WindowRectanglesTest, AMovedWindowReopensOnItsPixel)
     HandleMessages();
     SendMessageW(Window(), WM_CLOSE, 0, 0);
     for (int start = 0; start < 3; ++start) {
-        SCOPED_TRACE("start " + std::to_string(start + 1) + " after the move, from " + Directory().Read("ichi.txt"));
+        SCOPED_TRACE("start " + std::to_string(start + 1) + " after the move, from " +
+                     Directory().Read("ichi.txt").value_or("(missing)"));
         Restart();
         ASSERT_TRUE(Form().Load());
         RECT outer;

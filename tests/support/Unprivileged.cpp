@@ -8,7 +8,7 @@
 #include <exception>
 #include <system_error>
 
-#include "WaitForChild.h"
+#include "ForkedChild.h"
 
 namespace tests {
 
@@ -71,13 +71,10 @@ std::string RunUnprivileged(const std::function<std::string()>& job)
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return "cannot make a pipe";
-    const pid_t child = fork();
-    if (child < 0)
-        return "cannot start a child process";
-    if (child == 0) {
+    tests::ForkedChild child([&]() -> int {
         close(pipeEnds[0]);
         RunChild(job, pipeEnds[1]);
-    }
+    });
     close(pipeEnds[1]);
     std::string result;
     char buffer[512];
@@ -89,7 +86,7 @@ std::string RunUnprivileged(const std::function<std::string()>& job)
             break;
     }
     close(pipeEnds[0]);
-    const int status = tests::WaitForChild(child);
+    const int status = child.Wait();
     if (WIFSIGNALED(status))
         return result + " (the child was ended by signal " + std::to_string(WTERMSIG(status)) + ")";
     return result;
