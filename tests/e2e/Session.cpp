@@ -1,7 +1,6 @@
 #include "tests/e2e/Session.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace e2e {
