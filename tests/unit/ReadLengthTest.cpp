@@ -71,7 +71,7 @@ TEST(ReadLength, AHundredThousandLinesAreNotReadToTheirEnd)
 enum class Outcome { AsExpected, OtherValues, NoError, ProgramError, AnotherError, LimitLeftTooMuch };
 
 // Runs `child` in a child process whose address space may grow by at most `room` bytes, and
-// returns in words the outcome that it returns, or else how it ended.
+// returns in words the outcome that it returns, or the error that ends it, or else how it ended.
 template <typename Child>
 std::string WithinMemory(rlim_t room, Child child)
 {
@@ -81,7 +81,14 @@ std::string WithinMemory(rlim_t room, Child child)
         const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room;
         const rlimit space{limit, limit};
         setrlimit(RLIMIT_AS, &space);
-        return static_cast<int>(child());
+        Outcome outcome = Outcome::AnotherError;
+        try {
+            outcome = child();
+        } catch (const platform::ProgramError&) {
+            outcome = Outcome::ProgramError;
+        } catch (...) {
+        }
+        return static_cast<int>(outcome);
     });
     const int status = limited.Wait();
     if (!WIFEXITED(status))
@@ -110,14 +117,8 @@ TEST(ReadLength, ANumberOfAHundredMegabytesReadsInBoundedMemory)
         files.Write("ichi.txt", zeros + "1500." + zeros + "1\r\n-4.8" + zeros + "e2\r\n");
     }
     const std::string outcome = WithinMemory(16 * 1024 * 1024, [&files] {
-        try {
-            const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(files.Path()));
-            return position.SavedTop == 1500 && position.SavedLeft == -480 ? Outcome::AsExpected : Outcome::OtherValues;
-        } catch (const platform::ProgramError&) {
-            return Outcome::ProgramError;
-        } catch (...) {
-            return Outcome::AnotherError;
-        }
+        const placement::SavedPosition position = placement::ReadPosition(tests::FilePathOf(files.Path()));
+        return position.SavedTop == 1500 && position.SavedLeft == -480 ? Outcome::AsExpected : Outcome::OtherValues;
     });
     EXPECT_EQ(outcome, "as expected");
 #endif
@@ -155,19 +156,12 @@ TEST_P(UnicodeFieldLengthTest, AFieldOfThreeHundredMebibytesInUnicodeReadsInBoun
         out << c.lineEnd;
     }
     const std::string outcome = WithinMemory(16 * 1024 * 1024, [&files] {
-        try {
-            schedule::ScheduleEntries entries;
-            std::string kept;
-            for (std::size_t i = 0; i < textfile::FieldScanner::KeptBytes / 3; ++i)
-                kept += "表";
-            const float count = schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
-            return count == 2 && entries.At(0) == kept && entries.At(1) == "b" ? Outcome::AsExpected
-                                                                               : Outcome::OtherValues;
-        } catch (const platform::ProgramError&) {
-            return Outcome::ProgramError;
-        } catch (...) {
-            return Outcome::AnotherError;
-        }
+        schedule::ScheduleEntries entries;
+        std::string kept;
+        for (std::size_t i = 0; i < textfile::FieldScanner::KeptBytes / 3; ++i)
+            kept += "表";
+        const float count = schedule::ReadSchedule(tests::FilePathOf(files.Path()), entries);
+        return count == 2 && entries.At(0) == kept && entries.At(1) == "b" ? Outcome::AsExpected : Outcome::OtherValues;
     });
     EXPECT_EQ(outcome, "as expected");
 #endif
@@ -216,8 +210,6 @@ TEST(ReadLength, RunningOutOfMemoryNamesTheFile)
                                text.find(tests::PathText(files.Path() / "nittei.txt")) != std::string::npos;
             return error.Kind() == platform::ErrorKind::OutOfMemory && named ? Outcome::AsExpected
                                                                              : Outcome::ProgramError;
-        } catch (...) {
-            return Outcome::AnotherError;
         }
     });
     EXPECT_EQ(outcome, "as expected");
