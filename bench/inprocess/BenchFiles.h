@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TestFiles.h"
 #include "platform/ProgramDirectory.h"
+#include "tests/support/TestFiles.h"
 
 namespace inprocess {
 

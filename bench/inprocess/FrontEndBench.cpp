@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
-#include "FakeHost.h"
 #include "app/LoadView.h"
 #include "frontend/qt/FormWidget.h"
 #include "schedule/ReadSchedule.h"
 #include "schedule/SeasonCalendar.h"
 #include "schedule/ShowSchedule.h"
+#include "tests/support/FakeHost.h"
 
 namespace inprocess {
 

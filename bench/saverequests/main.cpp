@@ -10,12 +10,12 @@
 #include <xcb/xcb.h>
 
 #include "BenchFiles.h"
-#include "FakeHost.h"
-#include "TestFiles.h"
 #include "frontend/qt/DeviceScale.h"
 #include "frontend/qt/FormWidget.h"
 #include "schedule/SeasonCalendar.h"
 #include "tests/e2e/VirtualDisplay.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

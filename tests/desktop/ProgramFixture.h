@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "PositionBytes.h"
-#include "TestFiles.h"
 #include "platform/ProgramDirectory.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/TestFiles.h"
 
 namespace desktoptests {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace fuzz {
 

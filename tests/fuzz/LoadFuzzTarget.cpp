@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
-#include "FakeHost.h"
 #include "FuzzSupport.h"
-#include "RecordingWindow.h"
 #include "app/Form1.h"
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingWindow.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "RecordingWindow.h"
 #include "placement/PositionFile.h"
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ProgramError.h"
+#include "tests/support/RecordingWindow.h"
 #include "textfile/NumberText.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "TestFiles.h"
 #include "app/WindowDescription.h"
 #include "frontend/qt/FormWidget.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/TestFiles.h"
 
 using namespace std::chrono;
 

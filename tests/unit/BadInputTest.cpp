@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "BadBytes.h"
-#include "CaseName.h"
-#include "FormOnFiles.h"
-#include "PositionBytes.h"
-#include "ProgramErrorMatcher.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
 #include "app/Form1.h"
 #include "platform/ProgramError.h"
+#include "tests/support/BadBytes.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/FormOnFiles.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

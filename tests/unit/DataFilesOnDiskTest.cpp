@@ -7,15 +7,15 @@
 #include <fstream>
 #include <string>
 
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "ProgramErrorMatcher.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <new>
 #include <string>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
 #include "platform/Language.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace {
 

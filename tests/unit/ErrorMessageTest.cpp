@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
 #include "platform/ErrorMessage.h"
 #include "platform/Language.h"
 #include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "BytesInMemory.h"
-#include "CaseName.h"
-#include "CasePrinter.h"
+#include "tests/support/BytesInMemory.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 #include "textfile/FieldScanner.h"
 
 namespace {

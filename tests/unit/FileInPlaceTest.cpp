@@ -13,14 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "FormOnFiles.h"
-#include "PositionBytes.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/FormOnFiles.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 #ifndef _WIN32
-#include "Unprivileged.h"
+#include "tests/support/Unprivileged.h"
 #endif
 #include "app/Form1.h"
 #include "platform/ErrorMessage.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "ProgramErrorMatcher.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
 #include "app/Form1.h"
 #include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 
 using namespace std::chrono;
 

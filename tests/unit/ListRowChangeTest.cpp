@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "ProgramErrorMatcher.h"
 #include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/ProgramErrorMatcher.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 #include "textfile/ByteFile.h"
 #include "textfile/win32/LongPath.h"
 #include "textfile/win32/WideText.h"

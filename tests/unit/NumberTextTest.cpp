@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 #include "textfile/NumberText.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
 #include "placement/PlaceToSave.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "EncodedSeasons.h"
-#include "FakeHost.h"
-#include "ProgramErrorMatcher.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
 #include "placement/ApplyPosition.h"
 #include "placement/ReadPosition.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/EncodedSeasons.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 #include "textfile/ByteFile.h"
 
 namespace {

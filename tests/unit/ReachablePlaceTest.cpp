@@ -3,9 +3,9 @@
 #include <ostream>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
 #include "placement/ReachablePlace.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 // GoogleTest finds a printer beside the type it prints: a rectangle that differs shows as its edges.
 namespace placement {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "ForkedChild.h"
-#include "NumberedLines.h"
-#include "TestFiles.h"
 #include "placement/ReadPosition.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/NumberedLines.h"
+#include "tests/support/TestFiles.h"
 #include "textfile/FieldScanner.h"
 
 // Clang says whether the address sanitizer is on through __has_feature, GCC through a macro.

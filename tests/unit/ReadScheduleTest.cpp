@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "NumberedLines.h"
-#include "ProgramErrorMatcher.h"
-#include "TestFiles.h"
 #include "platform/ProgramError.h"
 #include "schedule/ReadSchedule.h"
+#include "tests/support/NumberedLines.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

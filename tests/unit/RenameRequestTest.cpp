@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "ProgramErrorMatcher.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/ProgramErrorMatcher.h"
 #include "textfile/win32/ErrorKindOf.h"
 #include "textfile/win32/RenameInformation.h"
 

@@ -8,10 +8,10 @@
 #include <cwchar>
 #include <filesystem>
 
-#include "FakeHost.h"
-#include "RecordingWindow.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingWindow.h"
 
 namespace {
 

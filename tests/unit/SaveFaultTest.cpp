@@ -16,20 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "ForkedChild.h"
-#include "FormOnFiles.h"
-#include "PositionBytes.h"
-#include "ProgramErrorMatcher.h"
-#include "RecordingWindow.h"
-#include "SmallFileSystem.h"
-#include "TestFiles.h"
-#include "Unprivileged.h"
 #include "app/Form1.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
 #include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/FormOnFiles.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/SmallFileSystem.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Unprivileged.h"
 
 using namespace std::chrono;
 namespace fs = std::filesystem;

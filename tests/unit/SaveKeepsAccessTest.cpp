@@ -17,18 +17,18 @@
 #include <optional>
 #include <string>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "FakeHost.h"
-#include "FileAccess.h"
-#include "ForkedChild.h"
-#include "HeldOpen.h"
-#include "PositionBytes.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
-#include "Unprivileged.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/FileAccess.h"
+#include "tests/support/ForkedChild.h"
+#include "tests/support/HeldOpen.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 

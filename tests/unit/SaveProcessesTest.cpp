@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "RecordingWindow.h"
-#include "StartedProgram.h"
-#include "TestFiles.h"
 #include "placement/SavePosition.h"
 #include "platform/ProgramError.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/StartedProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <thread>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "ProgramErrorMatcher.h"
-#include "RecordingWindow.h"
-#include "TestFiles.h"
 #include "placement/SavePosition.h"
 #include "platform/ErrorMessage.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/ProgramErrorMatcher.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFiles.h"
 #include "textfile/win32/SaveWaits.h"
 
 namespace {

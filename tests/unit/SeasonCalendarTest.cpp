@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "FakeHost.h"
 #include "platform/SystemClock.h"
 #include "schedule/SeasonCalendar.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/FakeHost.h"
 
 using namespace std::chrono;
 

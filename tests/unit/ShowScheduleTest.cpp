@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "RecordingWindow.h"
 #include "schedule/ShowSchedule.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/RecordingWindow.h"
 
 namespace {
 

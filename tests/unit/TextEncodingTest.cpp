@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "BytesInMemory.h"
-#include "CaseName.h"
-#include "CasePrinter.h"
-#include "EncodedSeasons.h"
-#include "TestFiles.h"
 #include "schedule/ReadSchedule.h"
+#include "tests/support/BytesInMemory.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
+#include "tests/support/EncodedSeasons.h"
+#include "tests/support/TestFiles.h"
 #include "textfile/Cp932Text.h"
 #include "textfile/FieldScanner.h"
 #include "textfile/TextDecoder.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
-#include "CasePrinter.h"
 #include "placement/PlaceablePixels.h"
 #include "placement/TwipsPixels.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/CasePrinter.h"
 
 namespace {
 

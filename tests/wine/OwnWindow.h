@@ -8,10 +8,10 @@
 #include <vector>
 #include <windows.h>
 
-#include "FakeHost.h"
-#include "PositionBytes.h"
-#include "TestFiles.h"
 #include "frontend/win32/MainWindow.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/PositionBytes.h"
+#include "tests/support/TestFiles.h"
 
 namespace winetests {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <windows.h>
 
-#include "StartedProgram.h"
-#include "TestFiles.h"
+#include "tests/support/StartedProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace winetests {
 

@@ -8,10 +8,10 @@
 #include <vector>
 #include <windows.h>
 
-#include "PositionBytes.h"
 #include "ProgramRun.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CasePrinter.h"
+#include "tests/support/PositionBytes.h"
 
 namespace winetests {
 namespace {

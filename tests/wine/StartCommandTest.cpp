@@ -4,10 +4,10 @@
 #include <string>
 #include <windows.h>
 
-#include "PositionBytes.h"
 #include "ProgramRun.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CasePrinter.h"
+#include "tests/support/PositionBytes.h"
 
 namespace winetests {
 namespace {

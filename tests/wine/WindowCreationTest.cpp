@@ -11,13 +11,13 @@
 #include <windows.h>
 
 #include "OwnWindow.h"
-#include "PositionBytes.h"
 #include "app/WindowDescription.h"
 #include "frontend/win32/FatalErrorBox.h"
 #include "frontend/win32/MainWindowClass.h"
 #include "platform/ProgramError.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/CasePrinter.h"
+#include "tests/support/PositionBytes.h"
 #include "tests/support/ProgramErrorMatcher.h"
 #include "textfile/win32/WideText.h"
 
